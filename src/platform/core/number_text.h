@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string>
+
+namespace tamsel {
+
+/// A float's default text form, the same in every culture: the fewest digits that read back as the
+/// same float, a point for decimals, and an exponent ("1E-06", "1.5E+15") only for very small or
+/// very large numbers. Infinities read "Infinity" and "-Infinity", a NaN "NaN".
+std::string NumberText(float value);
+std::string NumberText(double value);
+inline std::string NumberText(int value) { return std::to_string(value); }
+
+}  // namespace tamsel

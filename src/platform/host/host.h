@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "platform/core/math.h"
+
+namespace tamsel {
+
+/// The seam between the engine and the machine it runs on: the desktop window, the browser page,
+/// or nothing at all in tests. A host also queues input (see `Input`) and drives `Engine::Frame`.
+class Host {
+ public:
+  Host();
+  virtual ~Host();
+  Host(const Host&) = delete;
+  Host& operator=(const Host&) = delete;
+  static Host& Get();
+  static bool Exists();
+
+  /// "desktop", "web" or "headless".
+  virtual std::string_view Platform() const = 0;
+  /// The system's language as an English name: "English", "German", ...
+  virtual std::string SystemLanguage() const = 0;
+  /// The drawable size in pixels.
+  virtual Vec2 ScreenSize() const = 0;
+  /// Pixels per inch; a sane value when the system does not say.
+  virtual float Dpi() const = 0;
+  virtual void SetScreenSleep(bool allowed) {}
+  virtual bool ScreenSleepAllowed() const { return true; }
+  /// Monotonic real seconds.
+  virtual double Clock() const = 0;
+};
+
+}  // namespace tamsel

@@ -1,0 +1,90 @@
+#include "platform/scene/transform.h"
+
+#include "platform/scene/object.h"
+
+namespace tamsel {
+
+void Transform::MarkDirty() {
+  // A dirty transform's descendants are all dirty already, so the walk can stop there.
+  if (_dirty) return;
+  _dirty = true;
+  for (Object* child : _object.Children()) child->transform.MarkDirty();
+}
+
+void Transform::Refresh() const {
+  if (!_dirty) return;
+  Mat4 local = glm::translate(Mat4(1.0f), _localPosition) * glm::mat4_cast(_localRotation) *
+               glm::scale(Mat4(1.0f), _localScale);
+  if (Object* parent = _object.Parent()) {
+    _world = parent->transform.LocalToWorld() * local;
+    _worldRotation = parent->transform.Rotation() * _localRotation;
+  } else {
+    _world = local;
+    _worldRotation = _localRotation;
+  }
+  _dirty = false;
+  ++_version;
+}
+
+uint64_t Transform::Version() const {
+  Refresh();
+  return _version;
+}
+
+const Mat4& Transform::LocalToWorld() const {
+  Refresh();
+  return _world;
+}
+
+void Transform::SetLocalPosition(const Vec3& position) {
+  _localPosition = position;
+  _dirty = false;  // force the walk: descendants may be clean
+  MarkDirty();
+}
+
+void Transform::SetLocalRotation(const Quat& rotation) {
+  _localRotation = glm::normalize(rotation);
+  _dirty = false;
+  MarkDirty();
+}
+
+void Transform::SetLocalScale(const Vec3& scale) {
+  _localScale = scale;
+  _dirty = false;
+  MarkDirty();
+}
+
+Vec3 Transform::Position() const { return Vec3(LocalToWorld()[3]); }
+
+Quat Transform::Rotation() const {
+  Refresh();
+  return _worldRotation;
+}
+
+Vec3 Transform::LossyScale() const {
+  const Mat4& m = LocalToWorld();
+  return Vec3(glm::length(Vec3(m[0])), glm::length(Vec3(m[1])), glm::length(Vec3(m[2])));
+}
+
+void Transform::SetPosition(const Vec3& position) {
+  if (Object* parent = _object.Parent()) {
+    SetLocalPosition(parent->transform.InverseTransformPoint(position));
+  } else {
+    SetLocalPosition(position);
+  }
+}
+
+void Transform::SetRotation(const Quat& rotation) {
+  if (Object* parent = _object.Parent()) {
+    SetLocalRotation(glm::inverse(parent->transform.Rotation()) * rotation);
+  } else {
+    SetLocalRotation(rotation);
+  }
+}
+
+void Transform::LookAt(const Vec3& target, const Vec3& up) {
+  Vec3 direction = target - Position();
+  if (glm::length(direction) > 1e-6f) SetRotation(LookRotation(direction, up));
+}
+
+}  // namespace tamsel

@@ -1,0 +1,35 @@
+#include "support/engine_fixture.h"
+
+#include "platform/core/random.h"
+#include "platform/host/input.h"
+
+namespace tamsel::testing {
+
+EngineTest::EngineTest() {
+  _previousSink = SetErrorSink([this](std::string_view where, std::string_view message) {
+    _reports.push_back(std::string(where) + ": " + std::string(message));
+  });
+  Random::Seed(12345);
+  Input::Reset();
+  _host = std::make_unique<HeadlessHost>();
+  _engine = std::make_unique<Engine>();
+  _engine->AddSystem<InputSystem>();
+}
+
+EngineTest::~EngineTest() {
+  _engine.reset();
+  _host.reset();
+  SetErrorSink(std::move(_previousSink));
+  for (const std::string& report : _reports) ADD_FAILURE() << "reported error: " << report;
+}
+
+void EngineTest::Step(int count, float seconds) {
+  for (int i = 0; i < count; ++i) {
+    _host->clock += seconds;
+    _engine->Frame(seconds);
+  }
+}
+
+std::vector<std::string> EngineTest::TakeReports() { return std::move(_reports); }
+
+}  // namespace tamsel::testing

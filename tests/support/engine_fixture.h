@@ -1,0 +1,38 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/core/error.h"
+#include "platform/host/headless/headless_host.h"
+#include "platform/scene/engine.h"
+
+namespace tamsel::testing {
+
+/// A fresh engine on the headless host, with a seeded generator. Any error that the engine
+/// catches and reports fails the test, unless the test says it expects it.
+class EngineTest : public ::testing::Test {
+ protected:
+  EngineTest();
+  ~EngineTest() override;
+
+  Engine& engine() { return *_engine; }
+  Scene& scene() { return _engine->GetScene(); }
+  HeadlessHost& host() { return *_host; }
+
+  /// Steps `count` frames of `seconds` each.
+  void Step(int count = 1, float seconds = 1.0f / 60.0f);
+  /// Reports so far are taken as expected and cleared; returns them.
+  std::vector<std::string> TakeReports();
+
+ private:
+  std::unique_ptr<HeadlessHost> _host;
+  std::unique_ptr<Engine> _engine;
+  std::vector<std::string> _reports;
+  ErrorSink _previousSink;
+};
+
+}  // namespace tamsel::testing
