@@ -26,6 +26,14 @@ struct NullReferenceError : std::runtime_error {
   explicit NullReferenceError(const std::string& what = "Object reference not set to an instance of an object.")
       : std::runtime_error(what) {}
 };
+/// A text that should have held a number or a format item did not.
+struct FormatError : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+/// A key that a table does not hold.
+struct KeyNotFoundError : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
 /// A reference to a destroyed scene object or component was used.
 struct DeadReferenceError : std::runtime_error {
   using std::runtime_error::runtime_error;

@@ -8,17 +8,36 @@
 namespace tamsel {
 namespace {
 
-// `scientific` is fmt's shortest exponent form, such as "-1.2345e+07".
-std::string FromScientific(const std::string& scientific) {
-  size_t e = scientific.find('e');
-  std::string mantissa = scientific.substr(0, e);
-  int exponent = std::atoi(scientific.c_str() + e + 1);
-  bool negative = !mantissa.empty() && mantissa[0] == '-';
-  std::string digits;
-  for (char c : mantissa) {
-    if (c >= '0' && c <= '9') digits += c;
+// fmt's "{}" is the shortest form that reads back, in fixed or exponent notation.
+ShortestDecimal Parse(const std::string& text) {
+  ShortestDecimal d;
+  size_t e = text.find('e');
+  std::string mantissa = text.substr(0, e);
+  int exponent = e == std::string::npos ? 0 : std::atoi(text.c_str() + e + 1);
+  size_t start = 0;
+  if (!mantissa.empty() && mantissa[0] == '-') {
+    d.negative = true;
+    start = 1;
   }
-  std::string out = negative ? "-" : "";
+  size_t point = mantissa.find('.');
+  size_t wholeDigits = (point == std::string::npos ? mantissa.size() : point) - start;
+  for (size_t i = start; i < mantissa.size(); ++i) {
+    if (mantissa[i] != '.') d.digits += mantissa[i];
+  }
+  exponent += static_cast<int>(wholeDigits) - 1;
+  size_t first = d.digits.find_first_not_of('0');
+  if (first == std::string::npos) return ShortestDecimal{d.negative, "0", 0};
+  d.digits.erase(0, first);
+  exponent -= static_cast<int>(first);
+  while (d.digits.size() > 1 && d.digits.back() == '0') d.digits.pop_back();
+  d.exponent = exponent;
+  return d;
+}
+
+std::string FromDecimal(const ShortestDecimal& d) {
+  const std::string& digits = d.digits;
+  int exponent = d.exponent;
+  std::string out = d.negative ? "-" : "";
   if (exponent < -5 || exponent >= 15) {
     out += digits[0];
     if (digits.size() > 1) out += "." + digits.substr(1);
@@ -43,12 +62,22 @@ std::string Text(F value) {
   if (std::isnan(value)) return "NaN";
   if (std::isinf(value)) return value > 0 ? "Infinity" : "-Infinity";
   if (value == 0) return "0";
-  return FromScientific(fmt::format("{:e}", value));
+  return FromDecimal(Parse(fmt::format("{}", value)));
 }
 
 }  // namespace
 
 std::string NumberText(float value) { return Text(value); }
 std::string NumberText(double value) { return Text(value); }
+
+ShortestDecimal ToShortestDecimal(float value) {
+  if (value == 0) return ShortestDecimal{false, "0", 0};
+  return Parse(fmt::format("{}", value));
+}
+
+ShortestDecimal ToShortestDecimal(double value) {
+  if (value == 0) return ShortestDecimal{false, "0", 0};
+  return Parse(fmt::format("{}", value));
+}
 
 }  // namespace tamsel
