@@ -1,13 +1,14 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <utility>
 #include <vector>
 
 namespace tamsel {
 
-/// A move-only handle that runs one action when disposed or destroyed: a subscription, a share, a timer.
-/// `Detach` lets go without running it, for fire-and-forget work that ends by itself.
+/// A move-only handle that runs one action when disposed or destroyed: a subscription, a share, a
+/// timer. `Detach` lets go without running it, for fire-and-forget work that ends by itself.
 class Disposable {
  public:
   Disposable() = default;

@@ -4,8 +4,10 @@
 #include <string>
 #include <type_traits>
 
+#include "platform/core/disposable.h"
 #include "platform/scene/pointer.h"
 #include "platform/scene/ref.h"
+#include "platform/scene/schedule.h"
 
 namespace tamsel {
 
@@ -61,6 +63,11 @@ class Component : public SceneEntity {
   /// Marks the component for destruction at the end of the frame.
   void Destroy();
 
+  /// Runs a routine that belongs to this component: it ends when the object is deactivated or
+  /// destroyed. The first step runs at once.
+  void StartRoutine(RoutineStep routine);
+  void StopRoutines() { _routines.Dispose(); }
+
   template <class T>
   T* GetComponent() const;
   template <class T>
@@ -100,6 +107,7 @@ class Component : public SceneEntity {
   friend class Scene;
 
   Object* _object = nullptr;
+  DisposableBag _routines;
   uint32_t _hooks = 0;
   int _order = 0;
   uint64_t _sequence = 0;  // creation order, to break ties in execution order
@@ -115,9 +123,8 @@ class Component : public SceneEntity {
 
 template <class T>
 constexpr uint32_t HooksOf() {
-#define TAMSEL_HOOK(method, bit)                                                    \
-  if constexpr (!std::is_same_v<decltype(&T::method), decltype(&Component::method)>) \
-    hooks |= (bit);
+#define TAMSEL_HOOK(method, bit) \
+  if constexpr (!std::is_same_v<decltype(&T::method), decltype(&Component::method)>) hooks |= (bit);
   uint32_t hooks = 0;
   TAMSEL_HOOK(Frame, Hook::Frame)
   TAMSEL_HOOK(LateFrame, Hook::LateFrame)

@@ -65,7 +65,8 @@ void Object::SetParent(Object* parent, bool keepWorldPlacement) {
     throw ArgumentError("An object cannot become a child of its own descendant.");
   }
   if (parent && parent->_inert != _inert) {
-    throw InvalidOperationError("Template objects and scene objects cannot be parented to each other.");
+    throw InvalidOperationError(
+        "Template objects and scene objects cannot be parented to each other.");
   }
   Vec3 position = transform.Position();
   Quat rotation = transform.Rotation();
@@ -117,7 +118,8 @@ void Object::Keep() {
   _kept = true;
 }
 
-Component& Object::AddBuiltComponent(std::unique_ptr<Component> component, uint32_t hooks, int order) {
+Component& Object::AddBuiltComponent(std::unique_ptr<Component> component, uint32_t hooks,
+                                     int order) {
   Component& added = *component;
   added._object = this;
   added._hooks = hooks;
@@ -132,7 +134,9 @@ Component& Object::AddBuiltComponent(std::unique_ptr<Component> component, uint3
 
 Transform& Component::GetTransform() const { return _object->transform; }
 
-std::string Component::Path() const { return _object->Path() + " (" + TypeName(typeid(*this)) + ")"; }
+std::string Component::Path() const {
+  return _object->Path() + " (" + TypeName(typeid(*this)) + ")";
+}
 
 bool Component::IsActiveAndEnabled() const {
   return _enabled && _object->ActiveInHierarchy() && !_destroying;
@@ -149,6 +153,14 @@ void Component::SetEnabled(bool enabled) {
   } else if (!enabled && _enabledCalled) {
     scene.CallDisabled(*this);
   }
+}
+
+void Component::StartRoutine(RoutineStep routine) {
+  if (_destroying || !_object->ActiveInHierarchy()) {
+    throw InvalidOperationError("A routine cannot start on an inactive or destroyed object: " +
+                                Path());
+  }
+  _routines.Add(Scheduler::Get().Start(std::move(routine)));
 }
 
 void Component::Destroy() { _object->_scene.MarkForDestruction(*this); }

@@ -60,8 +60,7 @@ void Scene::RunList(HookList& list, const char* hook, Call&& call) {
   for (size_t i = 0; i < list.items.size(); ++i) {
     Component* component = list.items[i];
     if (!component) continue;
-    Guarded([&] { call(*component); },
-            [&] { return component->Path() + " " + hook; });
+    Guarded([&] { call(*component); }, [&] { return component->Path() + " " + hook; });
   }
 }
 
@@ -235,8 +234,8 @@ void Scene::CreateAndEnable(std::vector<Component*>& components) {
       component->_created = true;
       Guarded([&] { component->Created(); }, [&] { return component->Path() + " Created"; });
     }
-    if (component->_enabled && component->_object->_activeInHierarchy && !component->_enabledCalled &&
-        !component->_destroying) {
+    if (component->_enabled && component->_object->_activeInHierarchy &&
+        !component->_enabledCalled && !component->_destroying) {
       CallEnabled(*component);
     }
   }
@@ -283,6 +282,7 @@ void Scene::ActivationChanged(Object& root) {
     for (Object* object : objects) {
       for (size_t i = 0; i < object->_components.size(); ++i) {
         Component* component = object->_components[i].get();
+        component->_routines.Dispose();  // routines end with their object's activity
         if (component->_enabledCalled) CallDisabled(*component);
       }
     }
@@ -297,7 +297,8 @@ void Scene::RunFirstFrames() {
     pending.swap(_firstFrames);
     for (Component* component : pending) {
       component->_firstFramePending = false;
-      if (!component->_enabledCalled || component->_destroying || component->_firstFrameDone) continue;
+      if (!component->_enabledCalled || component->_destroying || component->_firstFrameDone)
+        continue;
       component->_firstFrameDone = true;
       Guarded([&] { component->FirstFrame(); }, [&] { return component->Path() + " FirstFrame"; });
     }
@@ -358,6 +359,7 @@ void Scene::FlushDestruction() {
     for (Component* component : batch) {
       if (component->_enabledCalled) CallDisabled(*component);
     }
+    for (Component* component : batch) component->_routines.Dispose();
     for (Component* component : batch) {
       if (component->_created && !component->_destroyedCalled) {
         component->_destroyedCalled = true;
@@ -368,7 +370,8 @@ void Scene::FlushDestruction() {
 
   // The whole batch is over: now references to it turn to none.
   auto dying = [](Component* component) { return component->_destroying; };
-  _firstFrames.erase(std::remove_if(_firstFrames.begin(), _firstFrames.end(), dying), _firstFrames.end());
+  _firstFrames.erase(std::remove_if(_firstFrames.begin(), _firstFrames.end(), dying),
+                     _firstFrames.end());
   _waiting.erase(std::remove_if(_waiting.begin(), _waiting.end(), dying), _waiting.end());
   for (Component* component : doomedComponents) {
     Object& object = *component->_object;

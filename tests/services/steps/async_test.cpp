@@ -1,0 +1,72 @@
+#include "services/steps/async.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/scene/object.h"
+#include "platform/scene/scene.h"
+#include "support/engine_fixture.h"
+
+namespace tamsel {
+namespace {
+
+constexpr float kFrame = 0.0625f;
+
+class Chains : public testing::EngineTest {
+ protected:
+  Chains() { AsyncHelper::Init(); }
+  std::vector<std::string> log;
+  std::function<void()> Note(std::string what) {
+    return [this, what] { log.push_back(what); };
+  }
+};
+
+TEST_F(Chains, WaitThenRunsAfterScaledSeconds) {
+  auto chain = Async::New();
+  chain->Wait(0.25f).Then(Note("a"));
+  Step(3, kFrame);
+  EXPECT_TRUE(log.empty());
+  Step(1, kFrame);
+  EXPECT_EQ(log, std::vector<std::string>{"a"});
+}
+
+TEST_F(Chains, ThenAloneWaitsForAStartingBuilder) {
+  auto chain = Async::New();
+  chain->Then(Note("a"));
+  Step(2);
+  EXPECT_TRUE(log.empty());
+  std::vector<float> values;
+  chain->Lerp(0, 10, 0, [&](float v) { values.push_back(v); }).Then(Note("b"));
+  EXPECT_EQ(log, std::vector<std::string>{"a"});
+  EXPECT_EQ(values, std::vector<float>{10});
+}
+
+TEST_F(Chains, LerpReportsTheEndTwiceThenMovesOn) {
+  Step(1, kFrame);  // the frame in progress sets the first time step
+  auto chain = Async::New();
+  std::vector<float> values;
+  chain->Lerp(0, 1, 2 * kFrame, [&](float v) { values.push_back(v); }).Then(Note("next")).Wait(0);
+  EXPECT_EQ(values, std::vector<float>{0.5f});
+  Step(2, kFrame);
+  EXPECT_EQ(values, (std::vector<float>{0.5f, 1, 1}));
+  EXPECT_EQ(log, std::vector<std::string>{"next"});
+}
+
+TEST_F(Chains, EveryNeverFinishes) {
+  auto chain = Async::New();
+  int calls = 0;
+  chain->Every(2, [&] { ++calls; }).Then(Note("d")).Wait(0);
+  Step(41, 0.1f);
+  EXPECT_EQ(calls, 2);
+  EXPECT_TRUE(log.empty());
+}
+
+TEST_F(Chains, SurvivesTheSceneLoadItStarts) {
+  auto chain = Async::New();
+  chain->LoadScene("Elsewhere").Then(Note("loaded")).Wait(0);
+  Step(3);
+  EXPECT_EQ(scene().Name(), "Elsewhere");
+  EXPECT_EQ(log, std::vector<std::string>{"loaded"});
+}
+
+}  // namespace
+}  // namespace tamsel
