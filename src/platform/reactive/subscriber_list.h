@@ -1,0 +1,124 @@
+#pragma once
+
+#include <algorithm>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <utility>
+#include <vector>
+
+namespace tamsel::reactive_detail {
+
+/// The subscribers of one source, in the order they subscribed. It does not manage its own lifetime
+/// or re-entry: the source that owns it counts its pushes and compacts it only when no push is
+/// under way, so an entry stays where it is while any push may still be calling it.
+template <class... Args>
+class SubscriberList {
+ public:
+  using Function = std::function<void(Args...)>;
+
+  struct Entry {
+    uint64_t id;
+    bool alive;
+    Function fn;
+  };
+
+  /// Appends `fn` and returns its id. Entries are boxed so that appending during a push moves only
+  /// pointers, never a function that may be running.
+  uint64_t Add(Function fn) {
+    uint64_t id = _nextId++;
+    _entries.push_back(std::make_unique<Entry>(Entry{id, true, std::move(fn)}));
+    return id;
+  }
+
+  /// Marks the entry dead; it is no longer called, and leaves at the next `Compact`.
+  void Remove(uint64_t id) {
+    // Ids grow in the order of adding and compaction keeps that order, so the list is sorted by id.
+    auto it =
+        std::lower_bound(_entries.begin(), _entries.end(), id,
+                         [](const std::unique_ptr<Entry>& e, uint64_t key) { return e->id < key; });
+    if (it != _entries.end() && (*it)->id == id && (*it)->alive) {
+      (*it)->alive = false;
+      _dirty = true;
+    }
+  }
+
+  void KillAll() {
+    for (auto& entry : _entries) entry->alive = false;
+    _dirty = !_entries.empty();
+  }
+
+  size_t Size() const { return _entries.size(); }
+  Entry& At(size_t i) { return *_entries[i]; }
+  Entry& Back() { return *_entries.back(); }
+  bool Dirty() const { return _dirty; }
+
+  size_t AliveCount() const {
+    size_t n = 0;
+    for (const auto& entry : _entries) n += entry->alive ? 1 : 0;
+    return n;
+  }
+
+  /// Drops dead entries. Their functions are destroyed only after the list is whole again, since
+  /// what they capture may unsubscribe others from this same list as it goes.
+  void Compact() {
+    if (!_dirty) return;
+    _dirty = false;
+    std::vector<std::unique_ptr<Entry>> dead;
+    size_t kept = 0;
+    for (auto& entry : _entries) {
+      if (entry->alive) {
+        _entries[kept++] = std::move(entry);
+      } else {
+        dead.push_back(std::move(entry));
+      }
+    }
+    _entries.resize(kept);
+  }
+
+ private:
+  std::vector<std::unique_ptr<Entry>> _entries;
+  uint64_t _nextId = 1;
+  bool _dirty = false;
+};
+
+/// Counts the pushes under way on a source's state. When the last one ends it runs `Settle`, which
+/// compacts and, if the source was dropped meanwhile, lets the state go.
+template <class State>
+class Busy {
+ public:
+  explicit Busy(State& state) : _state(state) { ++_state.depth; }
+  ~Busy() {
+    if (--_state.depth == 0) _state.Settle();
+  }
+  Busy(const Busy&) = delete;
+  Busy& operator=(const Busy&) = delete;
+
+ private:
+  State& _state;
+};
+
+/// The lifetime rules shared by every source's state: a source dropped during one of its own pushes
+/// hands its state to `keepAlive`, and the last push to end releases it.
+template <class Derived>
+struct PushState : std::enable_shared_from_this<Derived> {
+  int depth = 0;
+  std::shared_ptr<Derived> keepAlive;
+
+  /// Called by the owning handle as it dies.
+  static void Release(std::shared_ptr<Derived>& state) {
+    if (state && state->depth > 0) state->keepAlive = std::move(state);
+    state.reset();
+  }
+
+  /// Runs `compact` with the state held, so that a destructor run by it cannot free the state
+  /// under it; a state that was orphaned during the push dies after it.
+  template <class Compact>
+  void SettleWith(bool dirty, Compact&& compact) {
+    if (!dirty && !keepAlive) return;
+    std::shared_ptr<Derived> self = keepAlive ? std::move(keepAlive) : this->shared_from_this();
+    compact();
+  }
+};
+
+}  // namespace tamsel::reactive_detail
