@@ -60,8 +60,7 @@ void Scene::RunList(HookList& list, const char* hook, Call&& call) {
   for (size_t i = 0; i < list.items.size(); ++i) {
     Component* component = list.items[i];
     if (!component) continue;
-    Guarded([&] { call(*component); },
-            [&] { return component->Path() + " " + hook; });
+    Guarded([&] { call(*component); }, [&] { return component->Path() + " " + hook; });
   }
 }
 
@@ -230,13 +229,14 @@ void Scene::CreateAndEnable(std::vector<Component*>& components) {
   // `components` is in hierarchy and listed order; the sort keeps that within one execution order.
   std::stable_sort(components.begin(), components.end(), RunsBefore);
   for (Component* component : components) {
-    if (component->_destroying) continue;
+    // A hook before this one may have destroyed it or switched its object off again.
+    if (component->_destroying || !component->_object->_activeInHierarchy) continue;
     if (!component->_created) {
       component->_created = true;
       Guarded([&] { component->Created(); }, [&] { return component->Path() + " Created"; });
     }
-    if (component->_enabled && component->_object->_activeInHierarchy && !component->_enabledCalled &&
-        !component->_destroying) {
+    if (component->_enabled && component->_object->_activeInHierarchy &&
+        !component->_enabledCalled && !component->_destroying) {
       CallEnabled(*component);
     }
   }
@@ -297,7 +297,12 @@ void Scene::RunFirstFrames() {
     pending.swap(_firstFrames);
     for (Component* component : pending) {
       component->_firstFramePending = false;
-      if (!component->_enabledCalled || component->_destroying || component->_firstFrameDone) continue;
+      if (component->_destroying && component->_enabledCalled) {
+        Unregister(*component);  // it never started, so it gets no frames before it goes
+        continue;
+      }
+      if (!component->_enabledCalled || component->_destroying || component->_firstFrameDone)
+        continue;
       component->_firstFrameDone = true;
       Guarded([&] { component->FirstFrame(); }, [&] { return component->Path() + " FirstFrame"; });
     }
@@ -368,7 +373,8 @@ void Scene::FlushDestruction() {
 
   // The whole batch is over: now references to it turn to none.
   auto dying = [](Component* component) { return component->_destroying; };
-  _firstFrames.erase(std::remove_if(_firstFrames.begin(), _firstFrames.end(), dying), _firstFrames.end());
+  _firstFrames.erase(std::remove_if(_firstFrames.begin(), _firstFrames.end(), dying),
+                     _firstFrames.end());
   _waiting.erase(std::remove_if(_waiting.begin(), _waiting.end(), dying), _waiting.end());
   for (Component* component : doomedComponents) {
     Object& object = *component->_object;
@@ -437,7 +443,10 @@ void Scene::RunPendingLoad() {
   _name = load->name;
   load->progress = 0.9f;
   if (_builder) {
+    // Like an instantiation: the whole scene exists before its first hook runs.
+    BeginBuild();
     Guarded([&] { _builder(*this, load->name); }, [&] { return "loading scene " + load->name; });
+    EndBuild();
   }
   load->progress = 1;
   load->done = true;
