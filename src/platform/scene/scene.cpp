@@ -98,7 +98,9 @@ Object& Scene::NewObject(std::string name, Object* parent, bool inert) {
 }
 
 Object& Scene::CreateObject(std::string name, Object* parent) {
-  return NewObject(std::move(name), parent, parent && parent->_inert);
+  Object& object = NewObject(std::move(name), parent, parent && parent->_inert);
+  NotifyChildrenChanged(parent);
+  return object;
 }
 
 Object& Scene::CreateInertObject(std::string name, Object* parent) {
@@ -133,7 +135,10 @@ void Scene::Detach(Object& object) {
 }
 
 void Scene::NotifyChildrenChanged(Object* parent) {
-  if (!parent || !parent->_usesChildrenChanged || !parent->_activeInHierarchy) return;
+  if (!parent || !parent->_usesChildrenChanged || !parent->_activeInHierarchy ||
+      parent->_destroying) {
+    return;
+  }
   for (size_t i = 0; i < parent->_components.size(); ++i) {
     Component* component = parent->_components[i].get();
     if (!component->Handles(Hook::ChildrenChanged) || !component->_enabledCalled) continue;

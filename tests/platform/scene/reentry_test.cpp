@@ -162,7 +162,8 @@ TEST_F(Reentry, ASchedulerCallbackMayCancelScheduleAndChangeTheScene) {
                  "made.FirstFrame", "p.LateFrame", "made.LateFrame", "p.Disabled", "p.Destroyed"}));
   ProbeLog().clear();
   Step(2);
-  EXPECT_EQ(ProbeLog(), (Log{"made.Frame", "again", "made.LateFrame", "made.Frame", "made.LateFrame"}));
+  EXPECT_EQ(ProbeLog(),
+            (Log{"made.Frame", "again", "made.LateFrame", "made.Frame", "made.LateFrame"}));
   EXPECT_EQ(scheduler.Count(), 0u);
 }
 
