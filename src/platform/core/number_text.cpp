@@ -34,11 +34,11 @@ ShortestDecimal Parse(const std::string& text) {
   return d;
 }
 
-std::string FromDecimal(const ShortestDecimal& d) {
+std::string FromDecimal(const ShortestDecimal& d, int precision) {
   const std::string& digits = d.digits;
   int exponent = d.exponent;
   std::string out = d.negative ? "-" : "";
-  if (exponent < -5 || exponent >= 15) {
+  if (exponent < -4 || exponent >= precision) {
     out += digits[0];
     if (digits.size() > 1) out += "." + digits.substr(1);
     out += fmt::format("E{}{:02}", exponent < 0 ? '-' : '+', std::abs(exponent));
@@ -58,17 +58,18 @@ std::string FromDecimal(const ShortestDecimal& d) {
 }
 
 template <class F>
-std::string Text(F value) {
+std::string Text(F value, int precision) {
   if (std::isnan(value)) return "NaN";
   if (std::isinf(value)) return value > 0 ? "Infinity" : "-Infinity";
   if (value == 0) return "0";
-  return FromDecimal(Parse(fmt::format("{}", value)));
+  // Round to `precision` significant digits first, then write the fewest that remain.
+  return FromDecimal(Parse(fmt::format("{:.{}e}", value, precision - 1)), precision);
 }
 
 }  // namespace
 
-std::string NumberText(float value) { return Text(value); }
-std::string NumberText(double value) { return Text(value); }
+std::string NumberText(float value) { return Text(value, 7); }
+std::string NumberText(double value) { return Text(value, 15); }
 
 ShortestDecimal ToShortestDecimal(float value) {
   if (value == 0) return ShortestDecimal{false, "0", 0};

@@ -4,9 +4,10 @@
 
 namespace tamsel {
 
-/// A float's default text form, the same in every culture: the fewest digits that read back as the
-/// same float, a point for decimals, and an exponent ("1E-06", "1.5E+15") only for very small or
-/// very large numbers. Infinities read "Infinity" and "-Infinity", a NaN "NaN".
+/// A number's default text form, the same in every culture: 7 significant digits for a float (15
+/// for a double) with trailing zeros dropped and a point for decimals; an exponent of at least two
+/// digits ("1E-05", "1.234568E+07") when the decimal exponent is below -4 or reaches the number of
+/// digits. Infinities read "Infinity" and "-Infinity", a NaN "NaN".
 std::string NumberText(float value);
 
 /// The fewest decimal digits that read back as `value` (finite): digits without leading or

@@ -98,7 +98,9 @@ Object& Scene::NewObject(std::string name, Object* parent, bool inert) {
 }
 
 Object& Scene::CreateObject(std::string name, Object* parent) {
-  return NewObject(std::move(name), parent, parent && parent->_inert);
+  Object& object = NewObject(std::move(name), parent, parent && parent->_inert);
+  NotifyChildrenChanged(parent);
+  return object;
 }
 
 Object& Scene::CreateInertObject(std::string name, Object* parent) {
@@ -133,7 +135,10 @@ void Scene::Detach(Object& object) {
 }
 
 void Scene::NotifyChildrenChanged(Object* parent) {
-  if (!parent || !parent->_usesChildrenChanged || !parent->_activeInHierarchy) return;
+  if (!parent || !parent->_usesChildrenChanged || !parent->_activeInHierarchy ||
+      parent->_destroying) {
+    return;
+  }
   for (size_t i = 0; i < parent->_components.size(); ++i) {
     Component* component = parent->_components[i].get();
     if (!component->Handles(Hook::ChildrenChanged) || !component->_enabledCalled) continue;
@@ -229,7 +234,8 @@ void Scene::CreateAndEnable(std::vector<Component*>& components) {
   // `components` is in hierarchy and listed order; the sort keeps that within one execution order.
   std::stable_sort(components.begin(), components.end(), RunsBefore);
   for (Component* component : components) {
-    if (component->_destroying) continue;
+    // A hook before this one may have destroyed it or switched its object off again.
+    if (component->_destroying || !component->_object->_activeInHierarchy) continue;
     if (!component->_created) {
       component->_created = true;
       Guarded([&] { component->Created(); }, [&] { return component->Path() + " Created"; });
@@ -297,6 +303,10 @@ void Scene::RunFirstFrames() {
     pending.swap(_firstFrames);
     for (Component* component : pending) {
       component->_firstFramePending = false;
+      if (component->_destroying && component->_enabledCalled) {
+        Unregister(*component);  // it never started, so it gets no frames before it goes
+        continue;
+      }
       if (!component->_enabledCalled || component->_destroying || component->_firstFrameDone)
         continue;
       component->_firstFrameDone = true;
@@ -440,7 +450,10 @@ void Scene::RunPendingLoad() {
   _name = load->name;
   load->progress = 0.9f;
   if (_builder) {
+    // Like an instantiation: the whole scene exists before its first hook runs.
+    BeginBuild();
     Guarded([&] { _builder(*this, load->name); }, [&] { return "loading scene " + load->name; });
+    EndBuild();
   }
   load->progress = 1;
   load->done = true;

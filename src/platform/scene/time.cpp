@@ -31,7 +31,8 @@ void Time::SetTargetFrameRate(int rate) { TheClock().targetFrameRate = rate; }
 
 void Time::Advance(float realSeconds) {
   Clock& clock = TheClock();
-  float real = std::clamp(realSeconds, 0.0f, MaxFrame);
+  // A NaN from a broken clock counts as no time rather than poisoning every clock after it.
+  float real = realSeconds > 0 ? std::min(realSeconds, MaxFrame) : 0.0f;
   clock.unscaledDelta = real;
   clock.delta = real * clock.scale;
   clock.realNow += real;

@@ -49,7 +49,8 @@ TEST_F(Hooks, BuildGivesCreatedThenEnabledByOrderParentsFirst) {
   root.AddComponent<Logger>("r");
   root.AddComponent<Early>("e");
   scene().EndBuild();
-  EXPECT_EQ(Take(), (Log{"e.Created", "e.Enabled", "r.Created", "r.Enabled", "c.Created", "c.Enabled"}));
+  EXPECT_EQ(Take(),
+            (Log{"e.Created", "e.Enabled", "r.Created", "r.Enabled", "c.Created", "c.Enabled"}));
 }
 
 TEST_F(Hooks, FrameOrderAndFirstFrameComeNextFrame) {
