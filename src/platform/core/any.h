@@ -6,6 +6,8 @@
 #include <typeindex>
 #include <typeinfo>
 
+#include <glm/glm.hpp>
+
 #include "platform/core/error.h"
 #include "platform/core/shared.h"
 
@@ -76,6 +78,10 @@ class Any {
                : nullptr;
   }
 
+  /// Whether the value is a plain number, flag, vector or enumeration equal to its type's zero.
+  /// Texts and objects are never "default": an empty text is still a text.
+  bool IsPlainDefault() const { return _holder && _holder->IsPlainDefault(); }
+
   /// Values compare with their own equality, objects with `Shared::Equals`; two empties are equal.
   bool operator==(const Any& other) const {
     if (_holder == other._holder) return true;
@@ -89,6 +95,7 @@ class Any {
     virtual ~Holder() = default;
     virtual std::type_index Type() const = 0;
     virtual bool Equals(const Holder& other) const = 0;
+    virtual bool IsPlainDefault() const { return false; }
   };
   template <class V>
   struct ValueHolder final : Holder {
@@ -100,6 +107,16 @@ class Any {
         return value == static_cast<const ValueHolder&>(other).value;
       } else {
         return this == &other;
+      }
+    }
+    bool IsPlainDefault() const override {
+      if constexpr (std::is_arithmetic_v<V> || std::is_enum_v<V>) {
+        return value == V{};
+      } else if constexpr (std::is_same_v<V, glm::vec2> || std::is_same_v<V, glm::vec3> ||
+                           std::is_same_v<V, glm::vec4>) {
+        return value == V(0);
+      } else {
+        return false;
       }
     }
     V value;

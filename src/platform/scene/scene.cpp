@@ -66,7 +66,11 @@ void Scene::RunList(HookList& list, const char* hook, Call&& call) {
 
 // ---- the scene
 
-Scene::Scene() { g_active = this; }
+Scene::Scene() {
+  static uint64_t next = 0;
+  _id = ++next;
+  g_active = this;
+}
 
 Scene::~Scene() {
   if (!_quitting) Quit();

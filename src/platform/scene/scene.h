@@ -31,6 +31,9 @@ class Scene {
 
   static Scene& Active();
   static bool Exists();
+  /// Different for every scene model made in this process; registries use it to know when to
+  /// hook themselves up again.
+  uint64_t Id() const { return _id; }
 
   /// A new, active object at the root or under `parent`.
   Object& CreateObject(std::string name, Object* parent = nullptr);
@@ -107,6 +110,7 @@ class Scene {
   template <class Call>
   void RunList(HookList& list, const char* hook, Call&& call);
 
+  uint64_t _id;
   std::vector<Object*> _roots;
   std::vector<std::unique_ptr<Object>> _owned;  // every object, in creation order
   size_t _objectCount = 0;

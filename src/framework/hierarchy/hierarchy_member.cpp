@@ -1,0 +1,347 @@
+#include "framework/hierarchy/hierarchy_member.h"
+
+#include <algorithm>
+#include <cmath>
+#include <unordered_map>
+
+#include "framework/hierarchy/hm_behaviour.h"
+#include "framework/scene_statics.h"
+#include "platform/core/error.h"
+#include "platform/core/math.h"
+#include "platform/core/random.h"
+#include "platform/reactive/message_broker.h"
+#include "platform/scene/object.h"
+#include "platform/scene/schedule.h"
+
+namespace tamsel {
+namespace {
+
+// ---- the label index: a tree of nodes keyed by (fragment, parent node)
+
+struct LabelNode {
+  std::vector<std::weak_ptr<HierarchyMember>> members;  // in the order they came
+  std::vector<LabelNode*> children;
+};
+
+struct LabelKey {
+  Name fragment;
+  const LabelNode* parent;
+  bool operator==(const LabelKey& other) const { return fragment == other.fragment && parent == other.parent; }
+};
+struct LabelKeyHash {
+  size_t operator()(const LabelKey& k) const { return k.fragment.Id() * 0x9E3779B1u ^ std::hash<const void*>()(k.parent); }
+};
+
+struct LabelIndex {
+  std::unordered_map<LabelKey, std::unique_ptr<LabelNode>, LabelKeyHash> nodes;  // looked up, never walked
+};
+
+LabelIndex& Labels() {
+  static LabelIndex index;
+  ResetAtSceneUnload(&index, [] { HierarchyMember::ClearLabelStatics(); });
+  return index;
+}
+
+std::string NewGuid() {
+  static const char alphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+  uint8_t bytes[16];
+  for (int i = 0; i < 16; i += 8) {
+    uint64_t word = Random::Next();
+    for (int b = 0; b < 8; ++b) bytes[i + b] = static_cast<uint8_t>(word >> (8 * b));
+  }
+  bytes[6] = static_cast<uint8_t>((bytes[6] & 0x0F) | 0x40);  // a version 4 identity
+  bytes[8] = static_cast<uint8_t>((bytes[8] & 0x3F) | 0x80);
+  std::string out;
+  for (int i = 0; i < 16; i += 3) {
+    uint32_t chunk = static_cast<uint32_t>(bytes[i]) << 16;
+    if (i + 1 < 16) chunk |= static_cast<uint32_t>(bytes[i + 1]) << 8;
+    if (i + 2 < 16) chunk |= bytes[i + 2];
+    int chars = i + 2 < 16 ? 4 : (i + 1 < 16 ? 3 : 2);
+    for (int c = 0; c < chars; ++c) out += alphabet[(chunk >> (18 - 6 * c)) & 0x3F];
+  }
+  return out;  // 22 characters: the padding is left off
+}
+
+const Name kGuid("guid");
+
+}  // namespace
+
+HierarchyMember::~HierarchyMember() = default;
+
+// ---- the tree
+
+MemberPtr HierarchyMember::HierarchyParent() {
+  _parentUsed = true;
+  return _parent;
+}
+
+void HierarchyMember::SetHierarchyParent(MemberPtr parent) {
+  if (_parentUsed) {
+    throw NotSupportedError("Can't change the hierarchy parent after it's been used in any way.");
+  }
+  if (_parent == parent) return;
+  // A member given a second parent before the first was read leaves the first one's children.
+  if (_parent) _parent->RemoveChild(*this);
+  _parent = std::move(parent);
+  if (_parent) {
+    if (!_parent->children) _parent->children = std::make_shared<ReactiveCollection<MemberPtr>>();
+    _parent->children->Add(Self());
+  }
+}
+
+void HierarchyMember::RemoveChild(const HierarchyMember& child) {
+  if (!children) return;
+  for (size_t i = 0; i < children->Count(); ++i) {
+    if ((*children)[i].get() == &child) {
+      children->RemoveAt(i);
+      return;
+    }
+  }
+}
+
+MemberPtr HierarchyMember::GetAncestor(int depth) {
+  if (depth < 0) return nullptr;
+  MemberPtr at = Self();
+  for (int i = 0; i < depth && at; ++i) at = at->HierarchyParent();
+  return at;
+}
+
+std::vector<MemberPtr> HierarchyMember::GetSelfAndAncestors() {
+  std::vector<MemberPtr> chain;
+  for (MemberPtr at = Self(); at; at = at->HierarchyParent()) chain.push_back(at);
+  return chain;
+}
+
+// ---- the host
+
+bool HierarchyMember::HasLiveHost() const { return static_cast<bool>(_behaviour); }
+
+HMBehaviour& HierarchyMember::Behaviour() {
+  _behaviourUsed = true;
+  if (HMBehaviour* own = _behaviour.Get()) {
+    if (!own->Destroying()) return *own;
+  }
+  MemberPtr parent = HierarchyParent();
+  if (!parent) throw InvalidOperationError("There is no behaviour to refer to in this branch.");
+  HMBehaviour& borrowed = parent->Behaviour();
+  _behaviour = &borrowed;
+  if (ReceiveEventsFromHMBehaviour()) borrowed.Connect(Self());
+  return borrowed;
+}
+
+void HierarchyMember::SetBehaviour(HMBehaviour* behaviour) {
+  if (_behaviourUsed) {
+    throw NotSupportedError("Can't change the attached behaviour after it's been used in any way.");
+  }
+  if (!behaviour || behaviour->Destroying()) throw ArgumentMissingError("Can't set behaviour to null.");
+  if (ReceiveEventsFromHMBehaviour()) behaviour->Connect(Self());
+  _behaviour = behaviour;
+}
+
+Object& HierarchyMember::GameObject() {
+  if (Object* cached = _gameObject.Get()) return *cached;
+  Object& object = Behaviour().GetObject();
+  _gameObject = &object;
+  return object;
+}
+
+DisposableBag& HierarchyMember::Disposables() {
+  if (!_disposables) _disposables = std::make_unique<DisposableBag>();
+  return *_disposables;
+}
+
+// ---- stores
+
+InheritedValues& HierarchyMember::Ivs() {
+  if (_ivs) return *_ivs;
+  if (HasIVs()) {
+    _ivs = std::make_shared<InheritedValues>(weak_from_this().lock() ? std::static_pointer_cast<HierarchyMember>(shared_from_this()) : nullptr);
+    return *_ivs;
+  }
+  MemberPtr parent = HierarchyParent();
+  if (!parent) throw InvalidOperationError("There are no IVs to refer to in this branch.");
+  parent->Ivs();
+  _ivs = parent->_ivs;
+  return *_ivs;
+}
+
+ResourcePool& HierarchyMember::Resources() {
+  if (_resources) return *_resources;
+  if (HasResources()) {
+    _resources = std::make_shared<ResourcePool>();
+    _resources->spawner() = [](const Name&) { return std::make_shared<ReactiveValue<float>>(0.0f); };
+    _resources->destroyer() = [](const FloatValue& value) { return std::fabs(value->Value()) <= Epsilon; };
+    return *_resources;
+  }
+  MemberPtr parent = HierarchyParent();
+  if (!parent) throw InvalidOperationError("There are no resources to refer to in this branch.");
+  parent->Resources();
+  _resources = parent->_resources;
+  return *_resources;
+}
+
+MetaPool& HierarchyMember::Meta() {
+  if (_meta) return *_meta;
+  _meta = std::make_shared<MetaPool>();
+  _meta->spawner() = [](const Name& key) {
+    return std::make_shared<ReactiveValue<Any>>(key == kGuid ? Any(NewGuid()) : Any());
+  };
+  _meta->destroyer() = [](const AnyValue& value) {
+    return !value->Value().HasValue() || value->Value().IsPlainDefault();
+  };
+  return *_meta;
+}
+
+void HierarchyMember::InitMaxResource(Name resource, float maxBase, CategorySetPtr categories,
+                                      bool dontMaintainProportionality) {
+  static const Name plusKey("max+"), percentKey("max%"), factorKey("max*");
+  Share<FloatValue> plusShare = Ivs().GetReactive(plusKey, categories, resource);
+  Share<FloatValue> percentShare = Ivs().GetReactive(percentKey, categories, resource);
+  Share<FloatValue> factorShare = Ivs().GetReactive(factorKey, categories, resource);
+  struct State {
+    float plus, percent, factor, previous;
+  };
+  auto state = std::make_shared<State>();
+  state->plus = plusShare.obj->Value();
+  state->percent = percentShare.obj->Value();
+  state->factor = factorShare.obj->Value();
+  state->previous = (maxBase + state->plus) * state->factor * state->percent;
+  FloatValue plus = plusShare.obj, percent = percentShare.obj, factor = factorShare.obj;
+  Disposables().Add(std::move(plusShare).ToDisposable());
+  Disposables().Add(std::move(percentShare).ToDisposable());
+  Disposables().Add(std::move(factorShare).ToDisposable());
+
+  Name maxKey("maxCalculated_" + resource.Str());
+  std::weak_ptr<HierarchyMember> weak = Self();
+  auto update = [weak, state, maxBase, maxKey, resource, dontMaintainProportionality] {
+    MemberPtr self = weak.lock();
+    if (!self) return;
+    float maximum = (maxBase + state->plus) * state->factor * state->percent;
+    {
+      Share<AnyValue> meta = self->Meta().Get(maxKey);
+      Any boxed(maximum);
+      if (meta.obj->Value() != boxed) meta.obj->SetAndForce(boxed);
+    }
+    Share<FloatValue> value = self->Resources().Get(resource);
+    float current = value.obj->Value();
+    if (!dontMaintainProportionality) {
+      if (state->previous != 0) {
+        float scaled = current * (maximum / state->previous);
+        if (scaled != current) value.obj->Set(scaled);
+      }
+    } else if (maximum < state->previous && current > maximum) {
+      value.obj->SetAndForce(maximum);
+    }
+    state->previous = maximum;
+  };
+  Disposables().Add(plus->Subscribe([state, update](const float& v) {
+    state->plus = v;
+    update();
+  }));
+  Disposables().Add(factor->Subscribe([state, update](const float& v) {
+    state->factor = v;
+    update();
+  }));
+  Disposables().Add(percent->Subscribe([state, update](const float& v) {
+    state->percent = v;
+    update();
+  }));
+  update();
+}
+
+// ---- labels
+
+void HierarchyMember::ApplyLabels(std::vector<LabelPath> labels) {
+  if (_labels) throw NotSupportedError("Labels can only be applied once.");
+  LabelIndex& index = Labels();
+  std::weak_ptr<HierarchyMember> self = Self();
+  for (const LabelPath& path : labels) {
+    const LabelNode* current = nullptr;
+    for (Name fragment : path) {
+      auto& slot = index.nodes[LabelKey{fragment, current}];
+      if (!slot) {
+        slot = std::make_unique<LabelNode>();
+        if (current) const_cast<LabelNode*>(current)->children.push_back(slot.get());
+      }
+      slot->members.push_back(self);
+      current = slot.get();
+    }
+  }
+  _labels = std::make_unique<std::vector<LabelPath>>(std::move(labels));
+}
+
+MemberSet HierarchyMember::QueryLabel(const LabelPath& path) {
+  if (path.empty()) throw ArgumentMissingError("A label query needs at least one fragment.");
+  LabelIndex& index = Labels();
+  const LabelNode* current = nullptr;
+  for (Name fragment : path) {
+    auto found = index.nodes.find(LabelKey{fragment, current});
+    if (found == index.nodes.end()) return MemberSet();
+    current = found->second.get();
+  }
+  MemberSet result;
+  for (const auto& weak : current->members) {
+    if (MemberPtr member = weak.lock()) result.Add(member);
+  }
+  return result;
+}
+
+void HierarchyMember::ClearLabelStatics() { Labels().nodes.clear(); }
+
+// ---- destruction
+
+void HierarchyMember::Destroy() {
+  if (_destroyed) return;
+  _destroyed = true;
+  MemberPtr keep = Self();  // handlers may drop the last owner
+  OnDestroying.Invoke();
+  OnDestroying.Clear();
+  MessageBroker::Publish(HMDestroyedArgs{keep});
+  if (ReceiveEventsFromHMBehaviour()) {
+    if (HMBehaviour* host = _behaviour.Get()) host->Disconnect(*this);
+  }
+  if (MemberPtr parent = HierarchyParent()) parent->RemoveChild(*this);
+  // Children remove themselves as they go; one whose own destruction is already under way is
+  // taken off here, so that the loop always ends.
+  while (children && !children->Empty()) {
+    std::vector<MemberPtr> pass = children->Items();
+    for (const MemberPtr& child : pass) {
+      if (child->Destroyed()) {
+        RemoveChild(*child);
+      } else {
+        child->Destroy();
+      }
+    }
+  }
+  if (_labels) {
+    LabelIndex& index = Labels();
+    std::vector<std::unique_ptr<LabelNode>> emptied;  // freed once every path is walked
+    for (const LabelPath& path : *_labels) {
+      const LabelNode* current = nullptr;
+      for (Name fragment : path) {
+        auto found = index.nodes.find(LabelKey{fragment, current});
+        if (found == index.nodes.end()) break;  // already gone with an earlier path
+        LabelNode* node = found->second.get();
+        auto& members = node->members;
+        for (auto it = members.begin(); it != members.end(); ++it) {
+          if (it->lock().get() == this || it->expired()) {
+            members.erase(it);
+            break;
+          }
+        }
+        if (members.empty()) {
+          if (current) {
+            auto& siblings = const_cast<LabelNode*>(current)->children;
+            siblings.erase(std::remove(siblings.begin(), siblings.end(), node), siblings.end());
+          }
+          emptied.push_back(std::move(found->second));
+          index.nodes.erase(found);
+        }
+        current = node;
+      }
+    }
+  }
+  if (_disposables) _disposables->Dispose();
+}
+
+}  // namespace tamsel

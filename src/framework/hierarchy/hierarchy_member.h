@@ -1,0 +1,113 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "framework/hierarchy/category_set.h"
+#include "framework/hierarchy/inherited_values.h"
+#include "framework/hierarchy/member_set.h"
+#include "framework/hierarchy/shared_pool.h"
+#include "platform/core/any.h"
+#include "platform/core/callbacks.h"
+#include "platform/core/name.h"
+#include "platform/reactive/reactive_collection.h"
+#include "platform/reactive/reactive_value.h"
+#include "platform/scene/ref.h"
+
+namespace tamsel {
+
+class HMBehaviour;
+class Object;
+class Collider;
+
+using AnyValue = std::shared_ptr<ReactiveValue<Any>>;
+using ResourcePool = SharedPool<Name, FloatValue>;
+using MetaPool = SharedPool<Name, AnyValue>;
+using LabelPath = std::vector<Name>;
+
+/// The one message of the broker: a member is being destroyed.
+struct HMDestroyedArgs {
+  MemberPtr hm;
+};
+
+/// The game's entity: a plain object in a tree. Its parent and host are set once and fixed by the
+/// first read; what it lacks (host, stat store, resources) it borrows from the nearest ancestor
+/// that has it. It also has its own meta values, categories, labels and a destroy that takes its
+/// whole subtree down and tells everyone through the broker.
+class HierarchyMember : public Shared {
+ public:
+  HierarchyMember() = default;
+  ~HierarchyMember() override;
+  HierarchyMember(const HierarchyMember&) = delete;
+  HierarchyMember& operator=(const HierarchyMember&) = delete;
+
+  CategorySetPtr categories;
+  Callbacks<> OnDestroying;
+  /// The members whose parent this is; made when the first child is attached.
+  std::shared_ptr<ReactiveCollection<MemberPtr>> children;
+
+  // The tree. Reading the parent fixes it.
+  MemberPtr HierarchyParent();
+  void SetHierarchyParent(MemberPtr parent);
+  /// The parent without fixing it, for the host's set-up.
+  const MemberPtr& PeekParent() const { return _parent; }
+  MemberPtr GetAncestor(int depth);
+  std::vector<MemberPtr> GetSelfAndAncestors();
+
+  // The host: the member's own, or its nearest ancestor's. Reading it fixes it.
+  HMBehaviour& Behaviour();
+  void SetBehaviour(HMBehaviour* behaviour);
+  void EnsureBehaviourConnection() { Behaviour(); }
+  Object& GameObject();
+  bool HasLiveHost() const;
+
+  DisposableBag& Disposables();
+
+  // Stores: stats and resources may be borrowed; meta is always the member's own.
+  InheritedValues& Ivs();
+  ResourcePool& Resources();
+  MetaPool& Meta();
+  /// Keeps "maxCalculated_<resource>" at (maxBase + "max+") * "max*" * "max%" for the member's life.
+  void InitMaxResource(Name resource, float maxBase, CategorySetPtr categories,
+                       bool dontMaintainProportionality);
+
+  // Labels: paths of names, indexed for the whole process and emptied at each scene unload.
+  void ApplyLabels(std::vector<LabelPath> labels);
+  const std::vector<LabelPath>* AppliedLabels() const { return _labels.get(); }
+  static MemberSet QueryLabel(const LabelPath& path);
+  static void ClearLabelStatics();
+
+  /// Destroys this member and everything below it; later calls do nothing.
+  virtual void Destroy();
+  bool Destroyed() const { return _destroyed; }
+
+  // What kinds of member change.
+  virtual bool ReceiveEventsFromHMBehaviour() const { return false; }
+  virtual void HostEnabled() {}
+  virtual void FrameTick() {}
+  virtual void HostDisabled() {}
+  virtual void ContactEnter(Collider& other) {}
+  virtual void ContactExit(Collider& other) {}
+  virtual bool HasIVs() const { return true; }
+  virtual bool HasResources() const { return true; }
+
+ protected:
+  MemberPtr Self() { return std::static_pointer_cast<HierarchyMember>(shared_from_this()); }
+
+ private:
+  void RemoveChild(const HierarchyMember& child);
+
+  bool _parentUsed = false;
+  bool _behaviourUsed = false;
+  bool _destroyed = false;
+  MemberPtr _parent;
+  Ref<HMBehaviour> _behaviour;
+  Ref<Object> _gameObject;
+  std::unique_ptr<DisposableBag> _disposables;
+  std::shared_ptr<InheritedValues> _ivs;
+  std::shared_ptr<ResourcePool> _resources;
+  std::shared_ptr<MetaPool> _meta;
+  std::unique_ptr<std::vector<LabelPath>> _labels;
+};
+
+}  // namespace tamsel

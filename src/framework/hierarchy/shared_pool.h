@@ -1,0 +1,184 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <unordered_map>
+#include <utility>
+
+#include "platform/core/disposable.h"
+#include "platform/core/error.h"
+#include "platform/core/ordered_map.h"
+
+namespace tamsel {
+
+template <class U>
+class Share;
+
+namespace pool_detail {
+/// What a share tells its pool on release.
+template <class U>
+struct Releaser {
+  virtual ~Releaser() = default;
+  virtual void Disposed(const U& obj) = 0;
+};
+}  // namespace pool_detail
+
+/// One claim on a shared object. Whoever receives a share owns it and disposes it once (a move-only
+/// handle: it disposes itself when it goes). Its extra handles are disposed with it, after the pool
+/// has been told, so that an entry's own clean-up runs before what the share tied to it.
+template <class U>
+class Share {
+ public:
+  U obj{};
+
+  Share() = default;
+  /// A standalone share: disposing it only disposes its extra handles.
+  explicit Share(U object) : obj(std::move(object)), _live(true) {}
+  Share(std::weak_ptr<pool_detail::Releaser<U>> pool, U object)
+      : obj(std::move(object)), _pool(std::move(pool)), _live(true) {}
+  Share(Share&& other) noexcept
+      : obj(std::move(other.obj)),
+        _pool(std::move(other._pool)),
+        _extra(std::move(other._extra)),
+        _live(std::exchange(other._live, false)) {}
+  Share& operator=(Share&& other) noexcept {
+    if (this != &other) {
+      Dispose();
+      obj = std::move(other.obj);
+      _pool = std::move(other._pool);
+      _extra = std::move(other._extra);
+      _live = std::exchange(other._live, false);
+    }
+    return *this;
+  }
+  Share(const Share&) = delete;
+  Share& operator=(const Share&) = delete;
+  ~Share() { Dispose(); }
+
+  DisposableBag& ExtraDisposables() {
+    if (!_extra) _extra = std::make_unique<DisposableBag>();
+    return *_extra;
+  }
+  bool Live() const { return _live; }
+  explicit operator bool() const { return _live; }
+
+  void Dispose() {
+    if (!_live) return;
+    _live = false;
+    if (auto pool = _pool.lock()) pool->Disposed(obj);
+    if (_extra) _extra->Dispose();
+  }
+
+  /// Hands the share to a bag or another share's extra handles.
+  Disposable ToDisposable() && {
+    auto held = std::make_shared<Share>(std::move(*this));
+    return Disposable([held] { held->Dispose(); });
+  }
+
+ private:
+  std::weak_ptr<pool_detail::Releaser<U>> _pool;
+  std::unique_ptr<DisposableBag> _extra;
+  bool _live = false;
+};
+
+/// A keyed, counted pool of shared objects (`U` is a shared pointer). The first `Get` of a key makes
+/// the object; every share of the key holds that one object; on the last release the destroyer
+/// says whether the entry goes. Entries are walked in the order they were made.
+template <class K, class U, class Hash = std::hash<K>>
+class SharedPool {
+ public:
+  using Spawner = std::function<U(const K&)>;
+  using SpawnerWithDisposables = std::function<U(const K&, DisposableBag&)>;
+  using Destroyer = std::function<bool(const U&)>;
+
+  SharedPool() : _impl(std::make_shared<Impl>()) {}
+  SharedPool(SharedPool&&) noexcept = default;
+  SharedPool& operator=(SharedPool&&) noexcept = default;
+
+  Spawner& spawner() { return _impl->spawner; }
+  SpawnerWithDisposables& spawnerWithDisposables() { return _impl->spawnerWithDisposables; }
+  Destroyer& destroyer() { return _impl->destroyer; }
+
+  [[nodiscard]] Share<U> Get(const K& key) {
+    Impl& impl = *_impl;
+    Entry* entry = impl.objects.Find(key);
+    if (!entry) {
+      Entry made;
+      if (impl.spawner) {
+        made.obj = impl.spawner(key);
+      } else if (impl.spawnerWithDisposables) {
+        made.extra = std::make_unique<DisposableBag>();
+        made.obj = impl.spawnerWithDisposables(key, *made.extra);
+      } else {
+        throw NullReferenceError("Either spawner or spawnerWithDisposables must be provided.");
+      }
+      // The spawner may have made the same key meanwhile; the first one made stays.
+      if (!impl.objects.Find(key)) impl.objects.Insert(key, std::move(made));
+      entry = impl.objects.Find(key);
+    }
+    if (entry->count == 0) impl.reverse[Address(entry->obj)] = key;
+    ++entry->count;
+    return Share<U>(std::weak_ptr<pool_detail::Releaser<U>>(_impl), entry->obj);
+  }
+
+  /// The object of `key` without taking a share; nullptr when there is none.
+  const U* Peek(const K& key) const {
+    const Entry* entry = _impl->objects.Find(key);
+    return entry ? &entry->obj : nullptr;
+  }
+  size_t Count() const { return _impl->objects.Size(); }
+  /// The number of live shares of `key`'s object.
+  int ShareCount(const K& key) const {
+    const Entry* entry = _impl->objects.Find(key);
+    return entry ? entry->count : 0;
+  }
+  template <class Fn>
+  void ForEach(Fn&& fn) const {
+    _impl->objects.ForEach([&](const K& key, const Entry& entry) { fn(key, entry.obj); });
+  }
+  std::vector<K> Keys() const { return _impl->objects.Keys(); }
+
+ private:
+  struct Entry {
+    U obj{};
+    int count = 0;
+    std::unique_ptr<DisposableBag> extra;
+  };
+  static const void* Address(const U& obj) { return static_cast<const void*>(obj.get()); }
+
+  struct Impl final : pool_detail::Releaser<U> {
+    Spawner spawner;
+    SpawnerWithDisposables spawnerWithDisposables;
+    Destroyer destroyer;
+    OrderedMap<K, Entry, Hash> objects;
+    std::unordered_map<const void*, K> reverse;  // for lookup only, never walked
+
+    void Disposed(const U& obj) override {
+      auto found = reverse.find(Address(obj));
+      if (found == reverse.end()) return;
+      K key = found->second;
+      Entry* entry = objects.Find(key);
+      if (!entry || entry->obj != obj) return;
+      if (entry->count > 1) {
+        --entry->count;
+        return;
+      }
+      if (!destroyer) throw NullReferenceError("A destroyed must be provided.");
+      bool drop = destroyer(obj);
+      entry = objects.Find(key);  // the destroyer may have touched the pool
+      if (!entry) return;
+      reverse.erase(Address(obj));
+      entry->count = 0;
+      if (drop) {
+        std::unique_ptr<DisposableBag> extra = std::move(entry->extra);
+        U keep = entry->obj;  // the object outlives its own clean-up
+        objects.Erase(key);
+        if (extra) extra->Dispose();
+      }
+    }
+  };
+
+  std::shared_ptr<Impl> _impl;
+};
+
+}  // namespace tamsel
