@@ -8,12 +8,15 @@ constexpr int MaxCells = 1 << 15;
 }
 
 void BroadPhase::CellRange(const Aabb& box, int lo[3], int hi[3]) const {
+  // Clamped before the cast, so that far-off and non-finite values land in the edge cells.
+  auto cellOf = [](float at, int last) {
+    if (!(at >= 0)) return 0;
+    return at >= static_cast<float>(last) ? last : static_cast<int>(at);
+  };
   for (int axis = 0; axis < 3; ++axis) {
-    float from = (box.min[axis] - _origin[axis]) * _inverseCell;
-    float to = (box.max[axis] - _origin[axis]) * _inverseCell;
     int last = _cells[axis] - 1;
-    lo[axis] = std::clamp(static_cast<int>(std::floor(from)), 0, last);
-    hi[axis] = std::clamp(static_cast<int>(std::floor(to)), 0, last);
+    lo[axis] = cellOf((box.min[axis] - _origin[axis]) * _inverseCell, last);
+    hi[axis] = cellOf((box.max[axis] - _origin[axis]) * _inverseCell, last);
   }
 }
 
@@ -50,17 +53,19 @@ void BroadPhase::Build(const std::vector<Aabb>& boxes, const std::vector<uint8_t
   // Counting sort into the cells: count, sum, then place.
   size_t cellCount = static_cast<size_t>(_cells[0]) * _cells[1] * _cells[2];
   _cellStart.assign(cellCount + 1, 0u);
+  _ranges.resize(boxes.size());
   auto forCells = [&](size_t i, auto&& use) {
-    int lo[3], hi[3];
-    CellRange(boxes[i], lo, hi);
-    for (int z = lo[2]; z <= hi[2]; ++z) {
-      for (int y = lo[1]; y <= hi[1]; ++y) {
-        for (int x = lo[0]; x <= hi[0]; ++x) use((z * _cells[1] + y) * _cells[0] + x);
+    const Range& range = _ranges[i];
+    for (int z = range.lo[2]; z <= range.hi[2]; ++z) {
+      for (int y = range.lo[1]; y <= range.hi[1]; ++y) {
+        for (int x = range.lo[0]; x <= range.hi[0]; ++x) use((z * _cells[1] + y) * _cells[0] + x);
       }
     }
   };
   for (size_t i = 0; i < boxes.size(); ++i) {
-    if (present[i]) forCells(i, [&](int c) { ++_cellStart[c + 1]; });
+    if (!present[i]) continue;
+    CellRange(boxes[i], _ranges[i].lo, _ranges[i].hi);
+    forCells(i, [&](int c) { ++_cellStart[c + 1]; });
   }
   for (size_t c = 0; c < cellCount; ++c) _cellStart[c + 1] += _cellStart[c];
   _items.resize(_cellStart[cellCount]);

@@ -52,49 +52,67 @@ void Physics::Contacts() {
 void Physics::FindContacts() {
   size_t count = _entries.size();
   _bounds.resize(count);
+  _snapshots.resize(count);
+  _shapes.resize(count);
   _present.assign(count, 0);
   _mark.resize(count, 0u);
   float triggerExtent = 0;
   int triggers = 0;
+  bool anyContacts = false;
   for (size_t i = 0; i < count; ++i) {
     Entry& entry = _entries[i];
     if (!entry.collider) continue;
-    if (entry.collider->Destroying()) {
+    Collider& collider = *entry.collider;
+    if (collider.Destroying()) {
       entry.contacts.clear();  // ends without an exit
       continue;
     }
-    _bounds[i] = entry.collider->Bounds();
+    const Object& object = collider.GetObject();
+    const Shape& shape = collider.WorldShape();
+    _shapes[i] = &shape;
+    bool sphere = shape.kind == Shape::Kind::Sphere;
+    _snapshots[i] = Snapshot{Vec4(shape.center, shape.radius), object.SlotIndex(),
+                             static_cast<uint16_t>(object.Layer()), collider.isTrigger, sphere};
+    _bounds[i] = shape.Bounds();
     _present[i] = 1;
-    if (entry.collider->isTrigger) {
+    anyContacts |= !entry.contacts.empty();
+    if (collider.isTrigger) {
       Vec3 size = _bounds[i].max - _bounds[i].min;
       triggerExtent += std::max({size.x, size.y, size.z});
       ++triggers;
     }
   }
-  if (triggers == 0 && ContactCount() == 0) return;
-  _broadPhase.Build(_bounds, _present, triggers ? triggerExtent / triggers : 1.0f);
+  if (triggers == 0 && !anyContacts) return;
+  // The grid holds what is not a trigger; triggers find each other by a sweep along x.
+  _gridded.assign(count, 0);
+  for (size_t i = 0; i < count; ++i) _gridded[i] = _present[i] && !_snapshots[i].trigger;
+  _broadPhase.Build(_bounds, _gridded, triggers ? triggerExtent / triggers : 1.0f);
+  FindTriggerPairs();
 
   for (uint32_t t = 0; t < count; ++t) {
     if (!_present[t]) continue;
-    Collider& self = *_entries[t].collider;
-    if (!self.isTrigger && _entries[t].contacts.empty()) continue;
+    const Snapshot& self = _snapshots[t];
+    if (!self.trigger && _entries[t].contacts.empty()) continue;
 
     _found.clear();
-    if (self.isTrigger) {
-      const Shape& shape = self.WorldShape();
+    if (self.trigger) {
       const Aabb& bounds = _bounds[t];
-      const Object* object = &self.GetObject();
-      LayerMask layers = _layerCollisions[object->Layer()];
-      uint64_t order = self.CreationOrder();
+      LayerMask layers = _layerCollisions[self.layer];
+      const Snapshot* snapshots = _snapshots.data();
+      const Aabb* allBounds = _bounds.data();
+      std::vector<uint32_t>& found = _found;
       _broadPhase.Query(bounds, [&](uint32_t j) {
-        if (j == t || !bounds.Overlaps(_bounds[j])) return;
-        Collider& other = *_entries[j].collider;
-        // Between two triggers the earlier one keeps the contact.
-        if (other.isTrigger && other.CreationOrder() < order) return;
-        const Object& otherObject = other.GetObject();
-        if (&otherObject == object || !((layers >> otherObject.Layer()) & 1u)) return;
-        if (Overlap(shape, other.WorldShape())) _found.push_back(j);
+        const Snapshot& other = snapshots[j];
+        if (other.object == self.object || !((layers >> other.layer) & 1u)) return;
+        if (self.isSphere && other.isSphere) {
+          Vec3 between = Vec3(other.sphere) - Vec3(self.sphere);
+          float reach = self.sphere.w + other.sphere.w;
+          if (glm::dot(between, between) <= reach * reach) found.push_back(j);
+        } else if (bounds.Overlaps(allBounds[j]) && Overlap(*_shapes[t], *_shapes[j])) {
+          found.push_back(j);
+        }
       });
+      for (uint32_t k = _pairStart[t]; k < _pairStart[t + 1]; ++k) found.push_back(_pairOthers[k]);
     }
 
     // Compare with the contacts it had: marked `found` now, `found + 1` once matched.
@@ -107,7 +125,7 @@ void Physics::FindContacts() {
     for (uint32_t j : _found) _mark[j] = found;
     std::vector<Contact>& contacts = _entries[t].contacts;
     uint32_t generation = _entries[t].generation;
-    uint64_t order = self.CreationOrder();
+    uint64_t order = _entries[t].collider->CreationOrder();
     auto event = [&](const Contact& contact) {
       uint64_t otherOrder = _entries[contact.slot].collider->CreationOrder();
       return Event{std::min(order, otherOrder), std::max(order, otherOrder), t, generation,
@@ -134,6 +152,45 @@ void Physics::FindContacts() {
       _enters.push_back(event(contacts.back()));
     }
   }
+}
+
+void Physics::FindTriggerPairs() {
+  size_t count = _entries.size();
+  _sweep.clear();
+  for (uint32_t i = 0; i < count; ++i) {
+    if (_present[i] && _snapshots[i].trigger) _sweep.push_back(i);
+  }
+  std::sort(_sweep.begin(), _sweep.end(), [&](uint32_t a, uint32_t b) {
+    return _bounds[a].min.x != _bounds[b].min.x ? _bounds[a].min.x < _bounds[b].min.x : a < b;
+  });
+  _triggerPairs.clear();
+  for (size_t p = 0; p < _sweep.size(); ++p) {
+    uint32_t a = _sweep[p];
+    const Aabb& bounds = _bounds[a];
+    const Snapshot& first = _snapshots[a];
+    for (size_t q = p + 1; q < _sweep.size() && _bounds[_sweep[q]].min.x <= bounds.max.x; ++q) {
+      uint32_t b = _sweep[q];
+      const Snapshot& second = _snapshots[b];
+      if (!bounds.Overlaps(_bounds[b]) || first.object == second.object) continue;
+      if (!((_layerCollisions[first.layer] >> second.layer) & 1u)) continue;
+      if (first.isSphere && second.isSphere) {
+        Vec3 between = Vec3(second.sphere) - Vec3(first.sphere);
+        float reach = first.sphere.w + second.sphere.w;
+        if (glm::dot(between, between) > reach * reach) continue;
+      } else if (!Overlap(*_shapes[a], *_shapes[b])) {
+        continue;
+      }
+      // The one in the lower slot keeps the contact.
+      _triggerPairs.push_back({std::min(a, b), std::max(a, b)});
+    }
+  }
+  // Bucket by owner, keeping each owner's partners in the order found.
+  _pairStart.assign(count + 1, 0u);
+  for (const auto& pair : _triggerPairs) ++_pairStart[pair.first + 1];
+  for (size_t i = 0; i < count; ++i) _pairStart[i + 1] += _pairStart[i];
+  _pairOthers.resize(_triggerPairs.size());
+  _fill.assign(_pairStart.begin(), _pairStart.end() - 1);
+  for (const auto& pair : _triggerPairs) _pairOthers[_fill[pair.first]++] = pair.second;
 }
 
 void Physics::DeliverExit(const Event& event) {

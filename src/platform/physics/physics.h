@@ -81,8 +81,17 @@ class Physics final : public EngineSystem {
   struct Entry {
     Collider* collider = nullptr;
     uint32_t generation = 0;
-    // Contacts this collider owns: it is a trigger, and the other is not or was made later.
+    // Contacts this collider owns: it is a trigger, and the other is not or sits in a later slot.
     std::vector<Contact> contacts;
+  };
+  // What the contact step reads of each collider, gathered once a step and kept small: the
+  // candidate loop touches it for every neighbour of every trigger.
+  struct Snapshot {
+    Vec4 sphere;          // centre and radius, when it is a sphere
+    uint32_t object;      // the object's slot, so that an object's own colliders never meet
+    uint16_t layer;
+    uint8_t trigger;
+    uint8_t isSphere;
   };
   struct Event {
     uint64_t first, second;  // creation orders, for sorting
@@ -97,6 +106,7 @@ class Physics final : public EngineSystem {
   static void ForEachQueried(LayerMask mask, QueryTriggers triggers, Visit&& visit);
 
   void FindContacts();
+  void FindTriggerPairs();
   void DeliverExit(const Event& event);
   void DeliverEnter(const Event& event);
 
@@ -107,9 +117,15 @@ class Physics final : public EngineSystem {
   // Scratch of the contact step, kept to save allocations.
   BroadPhase _broadPhase;
   std::vector<Aabb> _bounds;
-  std::vector<uint8_t> _present;
+  std::vector<Snapshot> _snapshots;
+  std::vector<const Shape*> _shapes;  // each collider's own cached shape
+  std::vector<uint8_t> _present, _gridded;
+  std::vector<uint32_t> _fill;
   std::vector<uint32_t> _mark;
   std::vector<uint32_t> _found;
+  std::vector<uint32_t> _sweep;  // the triggers, by the low x of their bounds
+  std::vector<std::pair<uint32_t, uint32_t>> _triggerPairs;
+  std::vector<uint32_t> _pairStart, _pairOthers;  // trigger pairs, bucketed by their owner
   std::vector<Event> _exits, _enters;
   uint32_t _markStamp = 0;
 };
