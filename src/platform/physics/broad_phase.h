@@ -52,7 +52,8 @@ class BroadPhase {
   Vec3 _origin{0, 0, 0};
   float _inverseCell = 1;
   int _cells[3] = {1, 1, 1};
-  std::vector<uint32_t> _cellStart;  // items of cell c are _items[_cellStart[c] .. _cellStart[c + 1])
+  std::vector<uint32_t>
+      _cellStart;  // items of cell c are _items[_cellStart[c] .. _cellStart[c + 1])
   std::vector<uint32_t> _items;
   struct Range {
     int lo[3], hi[3];

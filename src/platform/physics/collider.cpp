@@ -47,7 +47,8 @@ void Collider::Disabled() {
   if (_slot >= 0 && Physics::Exists()) Physics::Current().Unregister(*this);
 }
 
-Shape SphereCollider::MakeShape(const Mat4& toWorld, const Quat& rotation, const Vec3& scale) const {
+Shape SphereCollider::MakeShape(const Mat4& toWorld, const Quat& rotation,
+                                const Vec3& scale) const {
   Shape shape;
   shape.kind = Shape::Kind::Sphere;
   shape.center = Vec3(toWorld * Vec4(center, 1));

@@ -128,8 +128,14 @@ void Physics::FindContacts() {
     uint64_t order = _entries[t].collider->CreationOrder();
     auto event = [&](const Contact& contact) {
       uint64_t otherOrder = _entries[contact.slot].collider->CreationOrder();
-      return Event{std::min(order, otherOrder), std::max(order, otherOrder), t, generation,
-                   contact.slot, contact.generation, contact.ownerHeard, contact.otherHeard};
+      return Event{std::min(order, otherOrder),
+                   std::max(order, otherOrder),
+                   t,
+                   generation,
+                   contact.slot,
+                   contact.generation,
+                   contact.ownerHeard,
+                   contact.otherHeard};
     };
     size_t kept = 0;
     for (const Contact& contact : contacts) {
@@ -194,18 +200,21 @@ void Physics::FindTriggerPairs() {
 }
 
 void Physics::DeliverExit(const Event& event) {
-  if (!Live(event.owner, event.ownerGeneration) || !Live(event.other, event.otherGeneration)) return;
+  if (!Live(event.owner, event.ownerGeneration) || !Live(event.other, event.otherGeneration))
+    return;
   bool ownerFirst = event.first == _entries[event.owner].collider->CreationOrder();
   for (int pass = 0; pass < 2; ++pass) {
     bool ownerSide = (pass == 0) == ownerFirst;
     if (!(ownerSide ? event.ownerHeard : event.otherHeard)) continue;
-    if (!Live(event.owner, event.ownerGeneration) || !Live(event.other, event.otherGeneration)) return;
+    if (!Live(event.owner, event.ownerGeneration) || !Live(event.other, event.otherGeneration))
+      return;
     Collider& owner = *_entries[event.owner].collider;
     Collider& other = *_entries[event.other].collider;
     std::vector<Ref<Component>> receivers;
     CollectReceivers(ownerSide ? owner.GetObject() : other.GetObject(), receivers);
     for (const Ref<Component>& receiver : receivers) {
-      if (!Live(event.owner, event.ownerGeneration) || !Live(event.other, event.otherGeneration)) return;
+      if (!Live(event.owner, event.ownerGeneration) || !Live(event.other, event.otherGeneration))
+        return;
       Component* component = receiver.Get();
       if (!component || component->Destroying()) continue;
       Guarded([&] { component->ContactExit(ownerSide ? other : owner); },
@@ -219,7 +228,8 @@ void Physics::DeliverEnter(const Event& event) {
   bool ownerFirst = event.first == _entries[event.owner].collider->CreationOrder();
   for (int pass = 0; pass < 2; ++pass) {
     bool ownerSide = (pass == 0) == ownerFirst;
-    if (!Live(event.owner, event.ownerGeneration) || !Live(event.other, event.otherGeneration)) return;
+    if (!Live(event.owner, event.ownerGeneration) || !Live(event.other, event.otherGeneration))
+      return;
     // Find the contact afresh: the last side's receivers may have changed the lists.
     std::vector<Contact>& contacts = _entries[event.owner].contacts;
     auto contact = std::find_if(contacts.begin(), contacts.end(), [&](const Contact& c) {
@@ -234,7 +244,8 @@ void Physics::DeliverEnter(const Event& event) {
     if (CollectReceivers(ownerSide ? owner.GetObject() : other.GetObject(), receivers)) continue;
     heard = true;
     for (const Ref<Component>& receiver : receivers) {
-      if (!Live(event.owner, event.ownerGeneration) || !Live(event.other, event.otherGeneration)) return;
+      if (!Live(event.owner, event.ownerGeneration) || !Live(event.other, event.otherGeneration))
+        return;
       Component* component = receiver.Get();
       if (!component || component->Destroying()) continue;
       Guarded([&] { component->ContactEnter(ownerSide ? other : owner); },

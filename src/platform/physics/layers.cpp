@@ -42,7 +42,8 @@ void Layers::SetName(int layer, std::string name) {
   CheckLayer(layer);
   int holder = NameToLayer(name);
   if (holder >= 0 && holder != layer) {
-    throw ArgumentError("Layers: \"" + name + "\" already names layer " + std::to_string(holder) + ".");
+    throw ArgumentError("Layers: \"" + name + "\" already names layer " + std::to_string(holder) +
+                        ".");
   }
   Names()[layer] = std::move(name);
 }

@@ -16,7 +16,9 @@ void CheckLayer(int layer) {
   }
 }
 
-bool ByCreation(const Collider* a, const Collider* b) { return a->CreationOrder() < b->CreationOrder(); }
+bool ByCreation(const Collider* a, const Collider* b) {
+  return a->CreationOrder() < b->CreationOrder();
+}
 
 }  // namespace
 

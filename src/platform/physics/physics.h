@@ -87,8 +87,8 @@ class Physics final : public EngineSystem {
   // What the contact step reads of each collider, gathered once a step and kept small: the
   // candidate loop touches it for every neighbour of every trigger.
   struct Snapshot {
-    Vec4 sphere;          // centre and radius, when it is a sphere
-    uint32_t object;      // the object's slot, so that an object's own colliders never meet
+    Vec4 sphere;      // centre and radius, when it is a sphere
+    uint32_t object;  // the object's slot, so that an object's own colliders never meet
     uint16_t layer;
     uint8_t trigger;
     uint8_t isSphere;

@@ -7,7 +7,9 @@ namespace {
 
 constexpr float Tiny = 1e-6f;
 
-Vec3 ToLocal(const Shape& box, const Vec3& world) { return glm::transpose(box.axes) * (world - box.center); }
+Vec3 ToLocal(const Shape& box, const Vec3& world) {
+  return glm::transpose(box.axes) * (world - box.center);
+}
 
 std::optional<Penetration> SphereBox(const Shape& sphere, const Shape& box) {
   Vec3 nearest = ClosestPoint(box, sphere.center);

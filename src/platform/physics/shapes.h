@@ -32,9 +32,9 @@ struct Shape {
   enum class Kind : uint8_t { Sphere, Box };
   Kind kind = Kind::Sphere;
   Vec3 center{0, 0, 0};
-  float radius = 0;              // sphere
-  glm::mat3 axes{1.0f};          // box: its local x, y and z as world directions
-  Vec3 half{0, 0, 0};            // box: half the size along those axes
+  float radius = 0;      // sphere
+  glm::mat3 axes{1.0f};  // box: its local x, y and z as world directions
+  Vec3 half{0, 0, 0};    // box: half the size along those axes
 
   Aabb Bounds() const;
 };
@@ -44,7 +44,8 @@ struct ShapeHit {
   Vec3 normal{0, 0, 0};
 };
 
-/// Where `ray` enters `shape` within `maxDistance`. A ray that starts inside finds no surface to enter.
+/// Where `ray` enters `shape` within `maxDistance`. A ray that starts inside finds no surface to
+/// enter.
 std::optional<ShapeHit> Intersect(const Shape& shape, const Ray& ray, float maxDistance);
 
 /// Whether the two volumes share a point; touching counts.

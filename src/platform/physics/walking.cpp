@@ -107,8 +107,8 @@ void Walking::Walk() {
           ahead = glm::normalize(ahead);
           push -= ahead * glm::dot(push, ahead);
           if (agent.updateRotation) {
-            transform.SetRotation(RotateTowards(transform.Rotation(), LookRotation(ahead),
-                                                agent.angularSpeed * dt));
+            transform.SetRotation(
+                RotateTowards(transform.Rotation(), LookRotation(ahead), agent.angularSpeed * dt));
           }
         }
       }
