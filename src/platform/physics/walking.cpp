@@ -89,18 +89,19 @@ void Walking::Walk() {
       Vec3 toGo = agent._destination - position;
       float distance = glm::length(toGo);
       float left = distance - std::max(agent.stoppingDistance, 0.0f);
-      if (left <= 1e-5f) {
+      Vec3 direction = distance > 0 ? toGo / distance : Vec3(0);
+      float step = agent.speed * dt;
+      if (step >= left - 1e-5f) {
+        // Land on the point itself, not on a sum that rounding moved.
+        if (left > 0) {
+          position = agent.stoppingDistance > 0
+                         ? agent._destination - direction * agent.stoppingDistance
+                         : agent._destination;
+        }
         agent.ResetPath();
       } else {
-        Vec3 direction = toGo / distance;
-        float step = agent.speed * dt;
-        if (step >= left) {
-          position += direction * left;
-          agent.ResetPath();
-        } else {
-          position += direction * step;
-          agent._velocity = direction * agent.speed;
-        }
+        position += direction * step;
+        agent._velocity = direction * agent.speed;
         // Only the sideways part of a push: it should not hold an agent back or hurry it on.
         Vec3 ahead = Flat(direction);
         if (glm::length(ahead) > 1e-4f) {
