@@ -1,0 +1,40 @@
+#include "platform/physics/agent.h"
+
+#include "platform/core/error.h"
+#include "platform/physics/walking.h"
+#include "platform/scene/object.h"
+
+namespace tamsel {
+namespace {
+uint64_t g_created = 0;
+}
+
+Agent::Agent() : _creationOrder(++g_created) {}
+
+void Agent::SetDestination(const Vec3& destination) {
+  if (!IsActiveAndEnabled()) {
+    throw InvalidOperationError(Path() + ": an agent that is not active and enabled cannot walk.");
+  }
+  _destination = destination;
+  _hasPath = true;
+}
+
+void Agent::ResetPath() {
+  _hasPath = false;
+  _velocity = Vec3(0);
+}
+
+float Agent::RemainingDistance() const {
+  return _hasPath ? glm::length(_destination - GetTransform().Position()) : 0.0f;
+}
+
+void Agent::Enabled() {
+  if (Walking::Exists()) Walking::Current().Register(*this);
+}
+
+void Agent::Disabled() {
+  ResetPath();
+  if (Walking::Exists()) Walking::Current().Unregister(*this);
+}
+
+}  // namespace tamsel

@@ -1,0 +1,123 @@
+#include "platform/physics/walking.h"
+
+#include <algorithm>
+
+#include "platform/core/error.h"
+#include "platform/scene/object.h"
+#include "platform/scene/scene.h"
+#include "platform/scene/time.h"
+
+namespace tamsel {
+namespace {
+
+Walking* g_walking = nullptr;
+
+bool ByCreation(const Agent* a, const Agent* b) { return a->CreationOrder() < b->CreationOrder(); }
+
+Vec3 Flat(const Vec3& v) { return Vec3(v.x, 0, v.z); }
+
+}  // namespace
+
+Walking::Walking() {
+  g_walking = this;
+  if (!Scene::Exists()) return;
+  for (Agent* agent : Scene::Active().FindComponents<Agent>()) {
+    if (agent->IsActiveAndEnabled() && agent->WasCreated()) Register(*agent);
+  }
+}
+
+Walking::~Walking() {
+  for (Agent* agent : _agents) agent->_registered = false;
+  if (g_walking == this) g_walking = nullptr;
+}
+
+Walking& Walking::Current() {
+  if (!g_walking) throw InvalidOperationError("There is no walking system: add one to the engine.");
+  return *g_walking;
+}
+
+bool Walking::Exists() { return g_walking != nullptr; }
+
+void Walking::Register(Agent& agent) {
+  if (agent._registered) return;
+  agent._registered = true;
+  _agents.insert(std::upper_bound(_agents.begin(), _agents.end(), &agent, ByCreation), &agent);
+}
+
+void Walking::Unregister(Agent& agent) {
+  if (!agent._registered) return;
+  agent._registered = false;
+  _agents.erase(std::find(_agents.begin(), _agents.end(), &agent));
+}
+
+void Walking::Walk() {
+  float dt = Time::Delta();
+  if (dt <= 0 || _agents.empty()) return;
+  size_t count = _agents.size();
+  _positions.resize(count);
+  _pushes.assign(count, Vec3(0));
+  for (size_t i = 0; i < count; ++i) _positions[i] = _agents[i]->GetTransform().Position();
+
+  // Pushes, from where everyone stands now. Two on one spot part along the first one's right.
+  float share = 0.5f * std::min(1.0f, SeparationRate * dt);
+  for (size_t i = 0; i < count; ++i) {
+    for (size_t j = i + 1; j < count; ++j) {
+      Vec3 between = Flat(_positions[j] - _positions[i]);
+      float reach = _agents[i]->radius + _agents[j]->radius;
+      float distance2 = glm::dot(between, between);
+      if (distance2 >= reach * reach) continue;
+      float distance = std::sqrt(distance2);
+      Vec3 away;
+      if (distance > 1e-4f) {
+        away = between / distance;
+      } else {
+        away = _agents[i]->GetTransform().Right();
+        away = glm::length(Flat(away)) > 1e-4f ? glm::normalize(Flat(away)) : Vec3(1, 0, 0);
+      }
+      Vec3 push = away * ((reach - distance) * share);
+      _pushes[i] -= push;
+      _pushes[j] += push;
+    }
+  }
+
+  for (size_t i = 0; i < count; ++i) {
+    Agent& agent = *_agents[i];
+    Transform& transform = agent.GetTransform();
+    Vec3 position = _positions[i];
+    Vec3 push = _pushes[i];
+    if (agent._hasPath && !agent.isStopped) {
+      Vec3 toGo = agent._destination - position;
+      float distance = glm::length(toGo);
+      float left = distance - std::max(agent.stoppingDistance, 0.0f);
+      Vec3 direction = distance > 0 ? toGo / distance : Vec3(0);
+      float step = agent.speed * dt;
+      if (step >= left - 1e-5f) {
+        // Land on the point itself, not on a sum that rounding moved.
+        if (left > 0) {
+          position = agent.stoppingDistance > 0
+                         ? agent._destination - direction * agent.stoppingDistance
+                         : agent._destination;
+        }
+        agent.ResetPath();
+      } else {
+        position += direction * step;
+        agent._velocity = direction * agent.speed;
+        // Only the sideways part of a push: it should not hold an agent back or hurry it on.
+        Vec3 ahead = Flat(direction);
+        if (glm::length(ahead) > 1e-4f) {
+          ahead = glm::normalize(ahead);
+          push -= ahead * glm::dot(push, ahead);
+          if (agent.updateRotation) {
+            transform.SetRotation(
+                RotateTowards(transform.Rotation(), LookRotation(ahead), agent.angularSpeed * dt));
+          }
+        }
+      }
+    } else {
+      agent._velocity = Vec3(0);
+    }
+    if (position != _positions[i] || push != Vec3(0)) transform.SetPosition(position + push);
+  }
+}
+
+}  // namespace tamsel
