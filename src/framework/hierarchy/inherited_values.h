@@ -21,12 +21,16 @@ using FloatValue = std::shared_ptr<ReactiveValue<float>>;
 
 struct IvListKey {
   Name key, category;
-  bool operator==(const IvListKey& other) const { return key == other.key && category == other.category; }
+  bool operator==(const IvListKey& other) const {
+    return key == other.key && category == other.category;
+  }
 };
 struct IvAggregateKey {
   Name key;
   const CategorySet* set;  // by identity: the aggregate reads its set once
-  bool operator==(const IvAggregateKey& other) const { return key == other.key && set == other.set; }
+  bool operator==(const IvAggregateKey& other) const {
+    return key == other.key && set == other.set;
+  }
 };
 struct IvKeyHash {
   size_t operator()(const IvListKey& k) const { return k.key.Id() * 0x9E3779B1u ^ k.category.Id(); }
@@ -44,12 +48,15 @@ class ResourceIVs final : public Shared {
   SharedPool<IvListKey, ModifierListPtr, IvKeyHash>& Locals() { return _locals; }
   SharedPool<IvListKey, ModifierListPtr, IvKeyHash>& Inherited() { return _inherited; }
   SharedPool<IvAggregateKey, FloatValue, IvKeyHash>& Aggregates() { return _aggregates; }
-  bool HoldsNothing() const { return _locals.Count() == 0 && _aggregates.Count() == 0 && _inherited.Count() == 0; }
+  bool HoldsNothing() const {
+    return _locals.Count() == 0 && _aggregates.Count() == 0 && _inherited.Count() == 0;
+  }
 
   /// Folds `values` by the rule that the key's last character names; throws for an unknown rule.
   static float Fold(Name key, const std::vector<Modifier>& values);
 
  private:
+  friend class InheritedValues;
   ModifierListPtr MakeInherited(const IvListKey& key, DisposableBag& bag);
   FloatValue MakeAggregate(const IvAggregateKey& key, DisposableBag& bag);
 
@@ -70,7 +77,8 @@ class InheritedValues {
 
   void Set(Name key, Modifier value, Name category = Name(), Name resource = Name());
   void Clear(Name key, const Modifier& value, Name category = Name(), Name resource = Name());
-  /// The folded value now. Adds "" to `categories` (the caller's own set); an absent set means {""}.
+  /// The folded value now. Adds "" to `categories` (the caller's own set); an absent set means
+  /// {""}.
   float Get(Name key, CategorySetPtr categories = nullptr, Name resource = Name());
   /// A share of the live aggregate, which pushes every change of the fold.
   [[nodiscard]] Share<FloatValue> GetReactive(Name key, CategorySetPtr categories = nullptr,

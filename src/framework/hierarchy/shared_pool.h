@@ -19,7 +19,8 @@ namespace pool_detail {
 template <class U>
 struct Releaser {
   virtual ~Releaser() = default;
-  virtual void Disposed(const U& obj) = 0;
+  /// `address` is the object's, taken when the share was made: `obj` may have been moved out since.
+  virtual void Disposed(const void* address) = 0;
 };
 }  // namespace pool_detail
 
@@ -35,10 +36,11 @@ class Share {
   /// A standalone share: disposing it only disposes its extra handles.
   explicit Share(U object) : obj(std::move(object)), _live(true) {}
   Share(std::weak_ptr<pool_detail::Releaser<U>> pool, U object)
-      : obj(std::move(object)), _pool(std::move(pool)), _live(true) {}
+      : obj(std::move(object)), _pool(std::move(pool)), _address(obj.get()), _live(true) {}
   Share(Share&& other) noexcept
       : obj(std::move(other.obj)),
         _pool(std::move(other._pool)),
+        _address(other._address),
         _extra(std::move(other._extra)),
         _live(std::exchange(other._live, false)) {}
   Share& operator=(Share&& other) noexcept {
@@ -46,6 +48,7 @@ class Share {
       Dispose();
       obj = std::move(other.obj);
       _pool = std::move(other._pool);
+      _address = other._address;
       _extra = std::move(other._extra);
       _live = std::exchange(other._live, false);
     }
@@ -65,7 +68,7 @@ class Share {
   void Dispose() {
     if (!_live) return;
     _live = false;
-    if (auto pool = _pool.lock()) pool->Disposed(obj);
+    if (auto pool = _pool.lock()) pool->Disposed(_address);
     if (_extra) _extra->Dispose();
   }
 
@@ -77,13 +80,14 @@ class Share {
 
  private:
   std::weak_ptr<pool_detail::Releaser<U>> _pool;
+  const void* _address = nullptr;
   std::unique_ptr<DisposableBag> _extra;
   bool _live = false;
 };
 
-/// A keyed, counted pool of shared objects (`U` is a shared pointer). The first `Get` of a key makes
-/// the object; every share of the key holds that one object; on the last release the destroyer
-/// says whether the entry goes. Entries are walked in the order they were made.
+/// A keyed, counted pool of shared objects (`U` is a shared pointer). The first `Get` of a key
+/// makes the object; every share of the key holds that one object; on the last release the
+/// destroyer says whether the entry goes. Entries are walked in the order they were made.
 template <class K, class U, class Hash = std::hash<K>>
 class SharedPool {
  public:
@@ -153,12 +157,13 @@ class SharedPool {
     OrderedMap<K, Entry, Hash> objects;
     std::unordered_map<const void*, K> reverse;  // for lookup only, never walked
 
-    void Disposed(const U& obj) override {
-      auto found = reverse.find(Address(obj));
+    void Disposed(const void* address) override {
+      auto found = reverse.find(address);
       if (found == reverse.end()) return;
       K key = found->second;
       Entry* entry = objects.Find(key);
-      if (!entry || entry->obj != obj) return;
+      if (!entry || Address(entry->obj) != address) return;
+      U obj = entry->obj;
       if (entry->count > 1) {
         --entry->count;
         return;
@@ -167,7 +172,7 @@ class SharedPool {
       bool drop = destroyer(obj);
       entry = objects.Find(key);  // the destroyer may have touched the pool
       if (!entry) return;
-      reverse.erase(Address(obj));
+      reverse.erase(address);
       entry->count = 0;
       if (drop) {
         std::unique_ptr<DisposableBag> extra = std::move(entry->extra);

@@ -470,6 +470,7 @@ void Scene::Quit() {
   std::vector<Object*> roots = _roots;
   for (Object* root : roots) root->Destroy();
   FlushDestruction();
+  onUnloaded.Invoke();  // torn down the same way as a scene load, so registries reset
 }
 
 }  // namespace tamsel
