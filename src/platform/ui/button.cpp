@@ -1,6 +1,7 @@
 #include "platform/ui/button.h"
 
 #include "platform/scene/object.h"
+#include "platform/scene/scene.h"
 
 namespace tamsel {
 

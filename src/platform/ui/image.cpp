@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/scene/object.h"
+#include "platform/scene/scene.h"
 
 namespace tamsel {
 namespace {

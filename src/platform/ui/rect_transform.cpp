@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/scene/object.h"
+#include "platform/scene/scene.h"
 
 namespace tamsel {
 

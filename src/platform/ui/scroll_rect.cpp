@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/scene/object.h"
+#include "platform/scene/scene.h"
 #include "platform/scene/time.h"
 #include "platform/ui/ui_system.h"
 
@@ -78,7 +79,7 @@ void ScrollRect::BeginDrag(PointerEvent& event) {
   if (!content) return;
   _dragging = true;
   _startContent = content->anchoredPosition;
-  _startPointer = ToViewport(event.position);
+  _startPointer = ToViewport(event.pressPosition);  // the content follows from where the press began
 }
 
 void ScrollRect::Drag(PointerEvent& event) {

@@ -4,6 +4,7 @@
 
 #include "platform/host/host.h"
 #include "platform/scene/object.h"
+#include "platform/scene/scene.h"
 #include "platform/ui/font.h"
 #include "platform/ui/layout_pass.h"
 #include "platform/ui/mask.h"
