@@ -92,9 +92,10 @@ void Image::EmitFilled(UiMesh& mesh, const Mat4& world, const UiRect& r, const V
     Vec2 d = corner - (r.min + r.size * 0.5f);
     cornerAngles[i] = std::atan2(d.y, d.x);
   }
-  for (float base = from - 4 * Pi; base < to; base += 2 * Pi) {
+  for (int turn = -2; turn <= 2; ++turn) {
     for (float a : cornerAngles) {
-      if (base + a > from && base + a < to) cuts.push_back(base + a);
+      float at = a + turn * 2 * Pi;
+      if (at > from && at < to) cuts.push_back(at);
     }
   }
   cuts.push_back(to);

@@ -79,7 +79,8 @@ void ScrollRect::BeginDrag(PointerEvent& event) {
   if (!content) return;
   _dragging = true;
   _startContent = content->anchoredPosition;
-  _startPointer = ToViewport(event.pressPosition);  // the content follows from where the press began
+  _startPointer =
+      ToViewport(event.pressPosition);  // the content follows from where the press began
 }
 
 void ScrollRect::Drag(PointerEvent& event) {

@@ -49,7 +49,11 @@ void UiMesh::Build(UiDrawData& out) {
   std::vector<Run> runs;
   runs.reserve(_runs.size());
   for (const Run& run : _runs) {
-    if (run.vertexCount > 0) runs.push_back(run);
+    // What its clip hides entirely is not drawn: the rows of a long list below its viewport.
+    bool hidden =
+        run.clip.z > 0 && !Overlap(run.bounds, Vec4(run.clip.x, run.clip.y, run.clip.x + run.clip.z,
+                                                    run.clip.y + run.clip.w));
+    if (run.vertexCount > 0 && !hidden) runs.push_back(run);
   }
   std::vector<UiBatch> keys;
   for (Run& run : runs) {

@@ -25,7 +25,9 @@ class Listener final : public Component {
   void Drag(PointerEvent& e) override { Log("Drag", e); }
   void EndDrag(PointerEvent& e) override { Log("EndDrag", e); }
   void Scroll(PointerEvent& e) override { Log("Scroll", e); }
-  void Log(const char* hook, PointerEvent& e) { g_log.push_back(GetObject().GetName() + "." + hook); }
+  void Log(const char* hook, PointerEvent& e) {
+    g_log.push_back(GetObject().GetName() + "." + hook);
+  }
 };
 
 /// Hears clicks only, to show that each kind of event climbs on its own.
@@ -97,7 +99,9 @@ TEST_F(Events, AClickNeedsTheReleaseOverTheSameHandlerAndNoDrag) {
   const Case cases[] = {
       {"in place", {120, 120}, 10, {"panel.Down", "panel.Up", "panel.Click"}},
       {"moved under the threshold", {125, 125}, 10, {"panel.Down", "panel.Up", "panel.Click"}},
-      {"dragged past it", {160, 120}, 10,
+      {"dragged past it",
+       {160, 120},
+       10,
        {"panel.Down", "panel.BeginDrag", "panel.Drag", "panel.Up", "panel.EndDrag"}},
       {"wide threshold", {160, 120}, 100, {"panel.Down", "panel.Up", "panel.Click"}},
   };
@@ -174,11 +178,13 @@ TEST_F(Events, TopmostWidgetWinsByCanvasOrderSiblingsClipsAndRaycastFlag) {
     std::vector<RaycastResult> hits;
     events.RaycastAll(p, hits);
     std::vector<std::string> out;
-    for (const RaycastResult& hit : hits) out.push_back(hit.object->GetName() + ":" + std::to_string(hit.layer));
+    for (const RaycastResult& hit : hits)
+      out.push_back(hit.object->GetName() + ":" + std::to_string(hit.layer));
     return out;
   };
   using Names = std::vector<std::string>;
-  EXPECT_EQ(names(Vec2(120, 120)), (Names{"overlay:0", "cover:5", "button:0", "panel:0", "ground:0"}));
+  EXPECT_EQ(names(Vec2(120, 120)),
+            (Names{"overlay:0", "cover:5", "button:0", "panel:0", "ground:0"}));
   overlay.GetObject().GetComponent<Image>()->raycastTarget = false;
   EXPECT_EQ(names(Vec2(140, 140)), (Names{"cover:5", "button:0", "panel:0", "ground:0"}));
   EXPECT_EQ(names(Vec2(900, 600)), (Names{"ground:0"}));

@@ -103,7 +103,8 @@ TEST_F(Layouts, NestedGroupsFitTheirContent) {
   for (int row = 0; row < 2; ++row) {
     RectTransform& line = Box(outer.GetObject(), "line", Vec2(0), Vec2(0), false);
     line.GetObject().AddComponent<HorizontalLayoutGroup>().spacing = 2;
-    for (int i = 0; i <= row; ++i) Element(Box(line.GetObject(), "item", Vec2(0), Vec2(0)), -1, 30, -1);
+    for (int i = 0; i <= row; ++i)
+      Element(Box(line.GetObject(), "item", Vec2(0), Vec2(0)), -1, 30, -1);
   }
   ui.Refresh();
   EXPECT_EQ(outer.Rect().size, Vec2(62, 70));

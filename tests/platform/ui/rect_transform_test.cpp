@@ -19,8 +19,9 @@ TEST_F(Rects, AnchorsPivotsAndOffsetsPlaceTheRectangle) {
       {{0, 0}, {0, 0}, {0, 0}, {10, 20}, {50, 30}, {110, 120}, {160, 150}},
       {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {50, 30}, {275, 185}, {325, 215}},
       {{1, 1}, {1, 1}, {1, 1}, {-5, -5}, {50, 30}, {445, 265}, {495, 295}},
-      {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-20, -10}, {110, 105}, {490, 295}},  // stretched, inset
-      {{0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 40}, {100, 260}, {500, 300}},       // top strip
+      {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-20, -10}, {110, 105}, {490, 295}},  // stretched,
+                                                                                   // inset
+      {{0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 40}, {100, 260}, {500, 300}},        // top strip
       {{0.25f, 0}, {0.75f, 0}, {0, 0}, {0, 0}, {0, 10}, {200, 100}, {400, 110}},
   };
   for (const Placement& c : cases) {
@@ -61,7 +62,8 @@ TEST_F(Rects, OffsetsAndSizeRoundTripAndPivotChangesWhereTheRectSits) {
 TEST_F(Rects, CanvasScalesWithTheScreenAndTheInterfaceScale) {
   canvas->referenceResolution = Vec2(800, 450);
   canvas->matchWidthOrHeight = 1;
-  host().screenSize = Vec2(1600, 1200);  // twice the reference height... and more than twice as tall
+  host().screenSize =
+      Vec2(1600, 1200);  // twice the reference height... and more than twice as tall
   canvas->scaleFactor = 1.5f;
   RectTransform& rect = Box(*canvasObject, "a", Vec2(0), Vec2(0), false);
   rect.anchorMin = rect.anchorMax = Vec2(1);

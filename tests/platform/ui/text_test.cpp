@@ -63,7 +63,8 @@ TEST_F(Texts, WrapsAtSpacesAndBreaksLongWords) {
     text.text = "the quick brown fox jumps";
     full = text.PreferredWidth();
   }
-  for (const Case& c : {Case{"the quick brown fox jumps", full + 1, 1}, Case{"the quick brown fox jumps", full * 0.7f, 2},
+  for (const Case& c : {Case{"the quick brown fox jumps", full + 1, 1},
+                        Case{"the quick brown fox jumps", full * 0.7f, 2},
                         Case{"a\nb\n\nc", 1000, 4}, Case{"xxxxxxxxxx", word * 3.5f, 4}}) {
     text.text = c.content;
     Text::Laid laid = text.Lay(c.width);
@@ -112,8 +113,9 @@ TEST_F(Texts, AlignmentBoldAndOutlineShapeTheQuads) {
   EXPECT_TRUE(data.batches[0].distanceField);
   EXPECT_GT(data.batches[0].distanceSoftness, 0);
   float right = 0, bottom = 1e9f;
-  for (const UiVertex& v : data.vertices) right = std::max(right, v.position.x), bottom = std::min(bottom, v.position.y);
-  EXPECT_NEAR(right, 300, 3);    // the pen stops at the edge; a glyph's field reaches a little past
+  for (const UiVertex& v : data.vertices)
+    right = std::max(right, v.position.x), bottom = std::min(bottom, v.position.y);
+  EXPECT_NEAR(right, 300, 3);  // the pen stops at the edge; a glyph's field reaches a little past
   EXPECT_NEAR(bottom, 0, 8);
   size_t plain = data.vertices.size();
   text.bold = true;

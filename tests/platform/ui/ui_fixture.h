@@ -29,7 +29,8 @@ class UiTest : public EngineTest {
 
   /// A widget with an image, placed by its lower-left corner and size inside a parent that it is
   /// anchored to at the lower-left.
-  RectTransform& Box(Object& parent, const std::string& name, Vec2 at, Vec2 size, bool image = true) {
+  RectTransform& Box(Object& parent, const std::string& name, Vec2 at, Vec2 size,
+                     bool image = true) {
     Object& object = scene().CreateObject(name, &parent);
     auto& rect = object.AddComponent<RectTransform>();
     rect.anchorMin = rect.anchorMax = rect.pivot = Vec2(0);
