@@ -8,7 +8,7 @@
 
 #define STB_TRUETYPE_IMPLEMENTATION
 #define STBTT_STATIC
-#include <stb_truetype.h>
+#include <stb/stb_truetype.h>
 
 namespace tamsel {
 namespace {
