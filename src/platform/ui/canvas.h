@@ -1,0 +1,38 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/ui/ui_component.h"
+
+namespace tamsel {
+
+/// The root of a screen-space interface: its rectangle covers the screen, in units that grow with
+/// the screen so that a layout made for `referenceResolution` holds on any screen. Put it on a root
+/// object; its `RectTransform` and transform are driven.
+class Canvas final : public UiComponent {
+ public:
+  Vec2 referenceResolution{1920, 1080};
+  /// 0 follows the screen's width, 1 its height, and values between blend the two.
+  float matchWidthOrHeight = 0.5f;
+  /// An extra factor on top, for the player's interface-scale setting.
+  float scaleFactor = 1;
+  /// Higher draws later, on top, and is hit first.
+  int sortingOrder = 0;
+
+  /// Pixels per canvas unit for a screen of `screen` pixels.
+  float ScaleFor(Vec2 screen) const;
+  /// As of the last layout.
+  float Scale() const { return _scale; }
+
+  void Fold(FieldHash& hash) const override;
+  void Enabled() override;
+  void Disabled() override;
+  /// Every enabled canvas on an active object, in the order they were enabled.
+  static std::vector<Canvas*> All();
+
+ private:
+  friend class UiSystem;
+  float _scale = 1;
+};
+
+}  // namespace tamsel

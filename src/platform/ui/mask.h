@@ -1,0 +1,14 @@
+#pragma once
+
+#include "platform/ui/ui_component.h"
+
+namespace tamsel {
+
+/// Clips everything below its object to its rectangle (its axis-aligned bounds on screen), for
+/// drawing and for the pointer alike.
+class Mask final : public UiComponent {
+ public:
+  void Fold(FieldHash& hash) const override { hash.Add(true); }
+};
+
+}  // namespace tamsel

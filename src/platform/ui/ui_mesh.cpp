@@ -1,0 +1,103 @@
+#include "platform/ui/ui_mesh.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace tamsel {
+namespace {
+
+bool SameKey(const UiBatch& batch, uint32_t texture, const Vec4& clip, bool sdf, float softness) {
+  return batch.texture == texture && batch.clip == clip && batch.distanceField == sdf &&
+         batch.distanceSoftness == softness;
+}
+
+bool Overlap(const Vec4& a, const Vec4& b) {
+  return a.x < b.z && b.x < a.z && a.y < b.w && b.y < a.w;
+}
+
+}  // namespace
+
+void UiMesh::Begin(uint32_t texture, const Vec4& clip, bool distanceField, float softness) {
+  float inf = std::numeric_limits<float>::infinity();
+  _runs.push_back(
+      Run{texture, clip, distanceField, softness, _vertices.size(), 0, Vec4(inf, inf, -inf, -inf)});
+}
+
+void UiMesh::Quad(const Mat4& toWorld, const Vec2 (&corners)[4], const Vec2 (&uvs)[4],
+                  const Vec4& color) {
+  if (_runs.empty()) Begin(0, Vec4(0));
+  Run& run = _runs.back();
+  for (int i = 0; i < 4; ++i) {
+    Vec2 p(toWorld * Vec4(corners[i], 0, 1));
+    _vertices.push_back(UiVertex{p, uvs[i], color});
+    run.bounds = Vec4(std::min(run.bounds.x, p.x), std::min(run.bounds.y, p.y),
+                      std::max(run.bounds.z, p.x), std::max(run.bounds.w, p.y));
+  }
+  run.vertexCount += 4;
+}
+
+void UiMesh::Quad(const Mat4& toWorld, Vec2 min, Vec2 max, Vec2 uvMin, Vec2 uvMax,
+                  const Vec4& color) {
+  const Vec2 corners[4] = {min, {min.x, max.y}, max, {max.x, min.y}};
+  const Vec2 uvs[4] = {uvMin, {uvMin.x, uvMax.y}, uvMax, {uvMax.x, uvMin.y}};
+  Quad(toWorld, corners, uvs, color);
+}
+
+void UiMesh::Build(UiDrawData& out) {
+  // Each run's depth is one above the deepest earlier run it overlaps with another batch key, or
+  // level with one of its own key; sorting by depth, then key, keeps every overlap in order.
+  std::vector<Run> runs;
+  runs.reserve(_runs.size());
+  for (const Run& run : _runs) {
+    // What its clip hides entirely is not drawn: the rows of a long list below its viewport.
+    bool hidden =
+        run.clip.z > 0 && !Overlap(run.bounds, Vec4(run.clip.x, run.clip.y, run.clip.x + run.clip.z,
+                                                    run.clip.y + run.clip.w));
+    if (run.vertexCount > 0 && !hidden) runs.push_back(run);
+  }
+  std::vector<UiBatch> keys;
+  for (Run& run : runs) {
+    size_t k = 0;
+    while (k < keys.size() &&
+           !SameKey(keys[k], run.texture, run.clip, run.distanceField, run.softness))
+      ++k;
+    if (k == keys.size())
+      keys.push_back(UiBatch{run.texture, run.clip, 0, 0, run.distanceField, run.softness});
+    run.key = static_cast<int>(k);
+  }
+  for (size_t i = 0; i < runs.size(); ++i) {
+    int depth = 0;
+    for (size_t j = 0; j < i; ++j) {
+      if (!Overlap(runs[i].bounds, runs[j].bounds)) continue;
+      depth = std::max(depth, runs[j].depth + (runs[j].key == runs[i].key ? 0 : 1));
+    }
+    runs[i].depth = depth;
+  }
+  std::stable_sort(runs.begin(), runs.end(), [](const Run& a, const Run& b) {
+    return a.depth != b.depth ? a.depth < b.depth : a.key < b.key;
+  });
+
+  for (const Run& run : runs) {
+    if (out.batches.empty() ||
+        !SameKey(out.batches.back(), run.texture, run.clip, run.distanceField, run.softness)) {
+      out.batches.push_back(UiBatch{run.texture, run.clip,
+                                    static_cast<uint32_t>(out.indices.size()), 0, run.distanceField,
+                                    run.softness});
+    }
+    UiBatch& batch = out.batches.back();
+    for (size_t v = run.firstVertex; v < run.firstVertex + run.vertexCount; v += 4) {
+      auto base = static_cast<uint32_t>(out.vertices.size());
+      for (size_t i = 0; i < 4; ++i) out.vertices.push_back(_vertices[v + i]);
+      for (uint32_t i : {0u, 1u, 2u, 0u, 2u, 3u}) out.indices.push_back(base + i);
+      batch.indexCount += 6;
+    }
+  }
+  Clear();
+}
+
+void UiMesh::Clear() {
+  _vertices.clear();
+  _runs.clear();
+}
+
+}  // namespace tamsel
