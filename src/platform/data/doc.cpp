@@ -115,8 +115,9 @@ Doc DocFromJson(const nlohmann::ordered_json& json) {
   doc.items.reserve(value->size());
   for (const auto& item : *value) doc.items.push_back(DocFromJson(item));
   if (keys != json.end()) doc.keys = keys->get<std::vector<std::string>>();
-  if (doc.keys.size() != doc.items.size())
+  if (doc.IsMapping() && doc.keys.size() != doc.items.size()) {
     throw DataError("a mapping's keys and values differ in count");
+  }
   return doc;
 }
 

@@ -10,7 +10,7 @@ const TypeInfo& ReadContext::TypeForTag(const Doc& node, const TypeInfo* expecte
   const TypeInfo* type = types.Find(node.tag);
   if (!type) Fail(node, "unknown type \"" + node.tag + "\"; expected " + what);
   if (expected && !type->IsA(*expected)) {
-    Fail(node, type->Name() + " is not a " + expected->Name());
+    Fail(node, type->Name() + " is not a kind of " + expected->Name());
   }
   if (!type->CanCreate()) Fail(node, type->Name() + " is abstract and cannot be made from data");
   return *type;

@@ -77,8 +77,29 @@ TypeInfo& TypeRegistry::Make(std::type_index id, TypeInfo::Kind kind) {
   return info;
 }
 
+namespace {
+/// "game::Trigger" and "DVMeta<game::Wave>" become "Trigger" and "DVMeta<Wave>".
+std::string WithoutNamespaces(const std::string& name) {
+  std::string out;
+  size_t word = 0;  // where the current identifier starts in `out`
+  for (size_t i = 0; i < name.size(); ++i) {
+    char c = name[i];
+    if (c == ':' && i + 1 < name.size() && name[i + 1] == ':') {
+      out.erase(word);
+      ++i;
+      continue;
+    }
+    out += c;
+    if (!(std::isalnum(static_cast<unsigned char>(c)) || c == '_')) word = out.size();
+  }
+  return out;
+}
+}  // namespace
+
 void TypeRegistry::Publish(TypeInfo& type, const std::string& fallbackName) {
-  if (!type._named) type._names.insert(type._names.begin(), NormalName(fallbackName));
+  if (!type._named) {
+    type._names.insert(type._names.begin(), NormalName(WithoutNamespaces(fallbackName)));
+  }
   for (const std::string& name : type._names) {
     auto [at, added] = _byName.emplace(name, &type);
     if (!added && at->second != &type) {

@@ -187,14 +187,16 @@ struct Value<Ref<T>> {
       static_assert(std::is_base_of_v<Component, T>, "references point to objects or components");
       const TypeInfo* wanted = c.types.Of<T>();
       if (named && wanted && !named->IsA(*wanted)) {
-        c.Fail(node, named->Name() + " is not a " + wanted->Name());
+        c.Fail(node, named->Name() + " is not a kind of " + wanted->Name());
       }
-      c.Later(node, path, [&out, named](Object& target) {
+      c.Later(node, path, [&out, named, wanted](Object& target) {
         auto cast = +[](Component* component) -> Component* { return dynamic_cast<T*>(component); };
         Component* found = data::FindComponentOn(target, named, cast);
         if (!found) {
           throw std::runtime_error("object \"" + target.GetName() + "\" has no " +
-                                   (named ? named->Name() : TypeName(typeid(T))));
+                                   (named    ? named->Name()
+                                    : wanted ? wanted->Name()
+                                             : TypeName(typeid(T))));
         }
         out = static_cast<T*>(found);
       });
