@@ -102,7 +102,8 @@ std::shared_ptr<Shared> CopyContext::Clone(const std::shared_ptr<Shared>& source
   for (const auto& [from, to] : _clones) {
     if (from == source.get()) return to;
   }
-  const TypeInfo* type = TypeRegistry::Instance().Of(typeid(*source));
+  const Shared& original = *source;
+  const TypeInfo* type = TypeRegistry::Instance().Of(typeid(original));
   if (!type || !type->CanCreate()) return source;
   std::shared_ptr<Shared> copy = type->CreateObject();
   _clones.emplace_back(source.get(), copy);

@@ -79,7 +79,10 @@ TypeInfo& TypeRegistry::Make(std::type_index id, TypeInfo::Kind kind) {
 
 namespace {
 /// "game::Trigger" and "DVMeta<game::Wave>" become "Trigger" and "DVMeta<Wave>".
-std::string WithoutNamespaces(const std::string& name) {
+std::string WithoutNamespaces(std::string name) {
+  const std::string anonymous = "(anonymous namespace)::";
+  for (size_t at; (at = name.find(anonymous)) != std::string::npos;)
+    name.erase(at, anonymous.size());
   std::string out;
   size_t word = 0;  // where the current identifier starts in `out`
   for (size_t i = 0; i < name.size(); ++i) {

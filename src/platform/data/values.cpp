@@ -228,7 +228,8 @@ Component* FindComponentOn(Object& object, const TypeInfo* named, Component* (*c
   for (const auto& owned : object.Components()) {
     Component* component = owned.get();
     if (named) {
-      const TypeInfo* type = types.Of(typeid(*component));
+      const Component& each = *component;
+      const TypeInfo* type = types.Of(typeid(each));
       if (!type || !type->IsA(*named)) continue;
     }
     if (Component* found = cast(component)) return found;
@@ -272,7 +273,8 @@ void ReadBoundMethod(BoundMethod& out, const Doc& node, ReadContext& context) {
   context.Later(node, path, [&out, named, method](Object& target) {
     const TypeRegistry& types = TypeRegistry::Instance();
     for (const auto& owned : target.Components()) {
-      const TypeInfo* type = types.Of(typeid(*owned));
+      const Component& each = *owned;
+      const TypeInfo* type = types.Of(typeid(each));
       if (!type || (named && !type->IsA(*named))) continue;
       if (const MethodInfo* info = type->FindMethod(method)) {
         out = BoundMethod(owned.get(), info);
