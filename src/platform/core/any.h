@@ -123,7 +123,10 @@ class Any {
   };
   struct ObjectHolder final : Holder {
     explicit ObjectHolder(std::shared_ptr<Shared> v) : value(std::move(v)) {}
-    std::type_index Type() const override { return typeid(*value); }
+    std::type_index Type() const override {
+      const Shared& object = *value;
+      return typeid(object);
+    }
     bool Equals(const Holder& other) const override {
       auto* object = dynamic_cast<const ObjectHolder*>(&other);
       return object && value->Equals(*object->value);

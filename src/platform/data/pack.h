@@ -1,0 +1,52 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/data/asset.h"
+#include "platform/data/doc.h"
+#include "platform/data/ordered.h"
+
+namespace tamsel {
+
+/// Everything the cook wrote: every template and scene as a resolved document (extends and
+/// nested templates already merged, every name checked), the file names for messages, and the
+/// names of every asset by kind. Stored as CBOR, which both editions read.
+class Pack {
+ public:
+  static constexpr int Version = 1;
+
+  /// Reads a pack; a missing, damaged or outdated one throws a `DataError` that says which.
+  static std::shared_ptr<const Pack> FromBytes(const std::vector<uint8_t>& bytes);
+  static std::shared_ptr<const Pack> FromFile(const std::string& path);
+  /// The same, but a failure comes back as one line in `error` and the pack is null, so that the
+  /// host can say it and exit.
+  static std::shared_ptr<const Pack> Open(const std::string& path, std::string& error);
+  /// Opens the pack, or prints the one line to standard error and exits with status 1.
+  static std::shared_ptr<const Pack> OpenOrExit(const std::string& path);
+
+  std::vector<uint8_t> ToBytes() const;
+
+  const Doc* FindTemplate(const std::string& name) const { return _templates.Find(name); }
+  const Doc* FindScene(const std::string& name) const { return _scenes.Find(name); }
+  const OrderedMap<Doc>& Templates() const { return _templates; }
+  const OrderedMap<Doc>& Scenes() const { return _scenes; }
+  const DocFiles& Files() const { return _files; }
+  const AssetCatalogue& Assets() const { return _assets; }
+
+  // For the cook, which fills one.
+  DocFiles& Files() { return _files; }
+  AssetCatalogue& Assets() { return _assets; }
+  void AddTemplate(const std::string& name, Doc doc) { _templates.Set(name, std::move(doc)); }
+  void AddScene(const std::string& name, Doc doc) { _scenes.Set(name, std::move(doc)); }
+
+ private:
+  DocFiles _files;
+  OrderedMap<Doc> _templates;
+  OrderedMap<Doc> _scenes;
+  AssetCatalogue _assets;
+};
+
+}  // namespace tamsel

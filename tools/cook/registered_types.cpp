@@ -1,0 +1,11 @@
+#include "registered_types.h"
+
+#include "platform/data/register_types.h"
+
+namespace tamsel::cook {
+
+// Every library whose types data may name. A library that adds a `RegisterTypes` adds it here
+// and links into the cook.
+void RegisterAllTypes() { platform::RegisterTypes(); }
+
+}  // namespace tamsel::cook
