@@ -12,15 +12,15 @@ namespace tamsel {
 namespace {
 
 using testing::Once;
-using testing::Probe;
+using testing::HookProbe;
 using testing::ProbeLog;
 using testing::When;
 using Log = std::vector<std::string>;
 
-class EarlyProbe final : public Probe {
+class EarlyProbe final : public HookProbe {
  public:
   static constexpr int ExecutionOrder = -100;
-  using Probe::Probe;
+  using HookProbe::HookProbe;
 };
 
 class Life : public testing::EngineTest {
@@ -34,8 +34,8 @@ class Life : public testing::EngineTest {
     EXPECT_EQ(testing::LifeErrors(_history), Log{});
     return taken;
   }
-  Probe& Add(Object& object, std::string name, Probe::Actions actions = {}) {
-    return object.AddComponent<Probe>(std::move(name), std::move(actions));
+  HookProbe& Add(Object& object, std::string name, HookProbe::Actions actions = {}) {
+    return object.AddComponent<HookProbe>(std::move(name), std::move(actions));
   }
 
  private:
@@ -46,7 +46,7 @@ TEST_F(Life, ABuildCallsNothingUntilTheOutermostEndThenGoesByOrderParentsFirst) 
   scene().BeginBuild();
   scene().BeginBuild();
   Object& root = scene().CreateObject("root");
-  Add(root, "a", {{When::Created, [](Probe& probe) {
+  Add(root, "a", {{When::Created, [](HookProbe& probe) {
                      // The whole tree is there before the first hook.
                      Object* child = probe.GetObject().FindChild("child");
                      if (child && child->GetComponent<EarlyProbe>())
@@ -99,14 +99,14 @@ TEST_F(Life, ActivationTogglesTheSubtreeInHierarchyOrder) {
     c.object->SetActive(c.active);
     EXPECT_EQ(Take(), c.hooks) << c.object->GetName() << " " << c.active;
   }
-  child.GetComponents<Probe>()[1]->SetEnabled(true);
+  child.GetComponents<HookProbe>()[1]->SetEnabled(true);
   EXPECT_EQ(Take(), (Log{"d.Enabled"}));
 }
 
 TEST_F(Life, AnObjectSwitchedOffByOneComponentGivesTheNextOneNothing) {
   Object& object = scene().CreateObject("object");
   scene().BeginBuild();
-  Add(object, "a", {{When::Enabled, Once([](Probe& p) { p.GetObject().SetActive(false); })}});
+  Add(object, "a", {{When::Enabled, Once([](HookProbe& p) { p.GetObject().SetActive(false); })}});
   Add(object, "b");
   scene().EndBuild();
   EXPECT_EQ(Take(), (Log{"a.Created", "a.Enabled", "a.Disabled"}));
@@ -117,10 +117,10 @@ TEST_F(Life, AnObjectSwitchedOffByOneComponentGivesTheNextOneNothing) {
 TEST_F(Life, FirstFrameComesOnceBeforeTheFirstFrameAndNeverInsideItsCreator) {
   Object& object = scene().CreateObject("object");
   Add(object, "a",
-      {{When::FirstFrame, [](Probe& p) { p.GetObject().AddComponent<Probe>("fromFirst"); }},
-       {When::Frame, Once([](Probe& p) { p.GetObject().AddComponent<Probe>("fromFrame"); })},
-       {When::LateFrame, Once([](Probe& p) { p.GetObject().AddComponent<Probe>("fromLate"); })}});
-  Probe& late = Add(object, "late");
+      {{When::FirstFrame, [](HookProbe& p) { p.GetObject().AddComponent<HookProbe>("fromFirst"); }},
+       {When::Frame, Once([](HookProbe& p) { p.GetObject().AddComponent<HookProbe>("fromFrame"); })},
+       {When::LateFrame, Once([](HookProbe& p) { p.GetObject().AddComponent<HookProbe>("fromLate"); })}});
+  HookProbe& late = Add(object, "late");
   late.SetEnabled(false);
   Take();
   Step();
@@ -165,7 +165,7 @@ TEST_F(Life, AFrameRunsItsPhasesInOrder) {
   bag += scheduler.EndOfFrame(log("endOfFrame"));
   bag += scene().onUnloaded.Add(log("unloaded"));
   Object& object = scene().CreateObject("object");
-  Add(object, "a", {{When::Frame, [](Probe& p) { p.GetObject().Destroy(); }}});
+  Add(object, "a", {{When::Frame, [](HookProbe& p) { p.GetObject().Destroy(); }}});
   scene().Load("next");
   Take();
   Step();
@@ -181,15 +181,15 @@ TEST_F(Life, DestructionDisablesTheWholeSubtreeThenDestroysWhatWasCreated) {
   asleep.SetActive(false);
   Add(asleep, "never");
   Ref<Object> rootRef = root;
-  Ref<Probe> siblingRef;
+  Ref<HookProbe> siblingRef;
   Add(root, "r");
-  Add(child, "c", {{When::Destroyed, [&](Probe& p) {
+  Add(child, "c", {{When::Destroyed, [&](HookProbe& p) {
                       // Everything in the batch is still there, and what is made under it goes too.
                       if (rootRef && siblingRef && siblingRef->WasCreated()) {
                         ProbeLog().push_back("refsGood");
                       }
                       Object& late = p.GetObject().GetScene().CreateObject("late", &p.GetObject());
-                      late.AddComponent<Probe>("late");
+                      late.AddComponent<HookProbe>("late");
                     }}});
   siblingRef = &Add(child, "off");
   siblingRef->SetEnabled(false);
@@ -198,7 +198,7 @@ TEST_F(Life, DestructionDisablesTheWholeSubtreeThenDestroysWhatWasCreated) {
   Take();
   root.Destroy();
   EXPECT_TRUE(root.Destroying() && asleep.Destroying());
-  EXPECT_EQ(child.GetComponent<Probe>(), nullptr) << "searches skip what is being destroyed";
+  EXPECT_EQ(child.GetComponent<HookProbe>(), nullptr) << "searches skip what is being destroyed";
   EXPECT_EQ(scene().Find("root/child"), nullptr);
   Step();
   EXPECT_EQ(Take(), (Log{"r.Frame", "c.Frame", "r.LateFrame", "c.LateFrame", "r.Disabled",
@@ -211,10 +211,10 @@ TEST_F(Life, DestructionDisablesTheWholeSubtreeThenDestroysWhatWasCreated) {
 
 TEST_F(Life, AComponentCanBeDestroyedAloneAndOnlyOnce) {
   Object& object = scene().CreateObject("object");
-  Probe& a = Add(object, "a");
+  HookProbe& a = Add(object, "a");
   Add(object, "b");
-  Probe& c = Add(object, "c");
-  Ref<Probe> ref = a;
+  HookProbe& c = Add(object, "c");
+  Ref<HookProbe> ref = a;
   a.Destroy();
   a.Destroy();
   Step();
@@ -227,7 +227,7 @@ TEST_F(Life, AComponentCanBeDestroyedAloneAndOnlyOnce) {
                  "c.Frame",     "b.LateFrame",  "c.LateFrame",  "c.Disabled",  "c.Destroyed"}));
   EXPECT_FALSE(ref);
   ASSERT_EQ(object.Components().size(), 1u);
-  EXPECT_EQ(static_cast<Probe&>(*object.Components()[0]).name, "b");
+  EXPECT_EQ(static_cast<HookProbe&>(*object.Components()[0]).name, "b");
 }
 
 TEST_F(Life, LoadingDestroysWhatIsNotKeptThenUnloadsThenBuildsTheNewScene) {
@@ -240,13 +240,13 @@ TEST_F(Life, LoadingDestroysWhatIsNotKeptThenUnloadsThenBuildsTheNewScene) {
   scene().SetBuilder([](Scene& scene, const std::string& name) {
     ProbeLog().push_back("build " + name);
     Object& root = scene.CreateObject("new");
-    root.AddComponent<Probe>("n", Probe::Actions{{When::Created, [](Probe& p) {
-                                                    if (p.GetComponentInChildren<Probe>() != &p)
+    root.AddComponent<HookProbe>("n", HookProbe::Actions{{When::Created, [](HookProbe& p) {
+                                                    if (p.GetComponentInChildren<HookProbe>() != &p)
                                                       return;
                                                     if (p.GetObject().FindChild("part"))
                                                       ProbeLog().push_back("sawPart");
                                                   }}});
-    scene.CreateObject("part", &root).AddComponent<Probe>("p");
+    scene.CreateObject("part", &root).AddComponent<HookProbe>("p");
   });
   DisposableBag bag;
   bag += scene().onUnloaded.Add([] { ProbeLog().push_back("unloaded"); });
@@ -269,7 +269,7 @@ TEST_F(Life, LoadingDestroysWhatIsNotKeptThenUnloadsThenBuildsTheNewScene) {
 TEST_F(Life, QuittingTearsEverythingDownWithTheFlagSet) {
   Object& kept = scene().CreateObject("kept");
   kept.Keep();
-  Add(kept, "k", {{When::Destroyed, [](Probe& p) {
+  Add(kept, "k", {{When::Destroyed, [](HookProbe& p) {
                      if (p.GetObject().GetScene().Quitting()) ProbeLog().push_back("quitting");
                    }}});
   Add(scene().CreateObject("other"), "o");

@@ -21,19 +21,19 @@ inline std::vector<std::string>& ProbeLog() {
 
 /// A component that logs each hook it gets and runs what the test asked of that hook. It also
 /// checks that its FirstFrame never runs inside the hook that made it.
-class Probe : public Component {
+class HookProbe : public Component {
  public:
-  using Action = std::function<void(Probe&)>;
+  using Action = std::function<void(HookProbe&)>;
   using Actions = std::vector<std::pair<When, Action>>;
 
-  explicit Probe(std::string name, Actions actions = {})
+  explicit HookProbe(std::string name, Actions actions = {})
       : name(std::move(name)), _actions(std::move(actions)), _madeInside(Stack()) {}
 
   void Created() override { Run(When::Created, "Created"); }
   void Enabled() override { Run(When::Enabled, "Enabled"); }
   void FirstFrame() override {
-    for (const Probe* maker : _madeInside) {
-      for (const Probe* running : Stack()) {
+    for (const HookProbe* maker : _madeInside) {
+      for (const HookProbe* running : Stack()) {
         if (running == maker) ProbeLog().push_back(name + ".FirstFrameInsideItsCreator");
       }
     }
@@ -47,8 +47,8 @@ class Probe : public Component {
   std::string name;
 
  private:
-  static std::vector<const Probe*>& Stack() {
-    static std::vector<const Probe*> stack;
+  static std::vector<const HookProbe*>& Stack() {
+    static std::vector<const HookProbe*> stack;
     return stack;
   }
   void Run(When when, const char* hook) {
@@ -61,12 +61,12 @@ class Probe : public Component {
   }
 
   Actions _actions;
-  std::vector<const Probe*> _madeInside;
+  std::vector<const HookProbe*> _madeInside;
 };
 
 /// An action that runs the first time only.
-inline Probe::Action Once(Probe::Action action) {
-  return [action = std::move(action), done = false](Probe& probe) mutable {
+inline HookProbe::Action Once(HookProbe::Action action) {
+  return [action = std::move(action), done = false](HookProbe& probe) mutable {
     if (!std::exchange(done, true)) action(probe);
   };
 }

@@ -13,7 +13,7 @@ namespace tamsel {
 namespace {
 
 using testing::Once;
-using testing::Probe;
+using testing::HookProbe;
 using testing::ProbeLog;
 using testing::When;
 using Log = std::vector<std::string>;
@@ -30,11 +30,11 @@ class Reentry : public testing::EngineTest {
 // What a hook may do to the scene while the scene is calling it.
 struct World {
   Ref<Object> other;
-  Ref<Probe> otherProbe;
+  Ref<HookProbe> otherProbe;
 };
 struct Action {
   const char* name;
-  std::function<void(Probe&, World&)> run;
+  std::function<void(HookProbe&, World&)> run;
   std::function<void(const Log&, When)> check;
 };
 
@@ -46,26 +46,26 @@ TEST_F(Reentry, EveryHookMayChangeTheSceneUnderIt) {
   const char* hookNames[] = {"Created",   "Enabled",  "FirstFrame", "Frame",
                              "LateFrame", "Disabled", "Destroyed"};
   const Action actions[] = {
-      {"destroy its own object", [](Probe& p, World&) { p.GetObject().Destroy(); },
+      {"destroy its own object", [](HookProbe& p, World&) { p.GetObject().Destroy(); },
        [](const Log& log, When) { EXPECT_EQ(Count(log, "a.Destroyed"), 1u); }},
-      {"destroy itself", [](Probe& p, World&) { p.Destroy(); },
+      {"destroy itself", [](HookProbe& p, World&) { p.Destroy(); },
        [](const Log& log, When) { EXPECT_EQ(Count(log, "a.Destroyed"), 1u); }},
-      {"destroy another object", [](Probe&, World& w) { w.other->Destroy(); },
+      {"destroy another object", [](HookProbe&, World& w) { w.other->Destroy(); },
        [](const Log& log, When) { EXPECT_EQ(Count(log, "b.Destroyed"), 1u); }},
-      {"disable another component", [](Probe&, World& w) { w.otherProbe->SetEnabled(false); },
+      {"disable another component", [](HookProbe&, World& w) { w.otherProbe->SetEnabled(false); },
        [](const Log& log, When) { EXPECT_EQ(Count(log, "b.Disabled"), 1u); }},
-      {"switch its own object off", [](Probe& p, World&) { p.GetObject().SetActive(false); },
+      {"switch its own object off", [](HookProbe& p, World&) { p.GetObject().SetActive(false); },
        [](const Log& log, When) { EXPECT_EQ(Count(log, "a.Destroyed"), 1u); }},
       {"switch another object off and on",
-       [](Probe&, World& w) {
+       [](HookProbe&, World& w) {
          w.other->SetActive(false);
          w.other->SetActive(true);
        },
        [](const Log& log, When) { EXPECT_EQ(Count(log, "b.Enabled"), 2u); }},
       {"make a child with a component",
-       [](Probe& p, World&) {
+       [](HookProbe& p, World&) {
          Object& child = p.GetObject().GetScene().CreateObject("n", &p.GetObject());
-         child.AddComponent<Probe>("n");
+         child.AddComponent<HookProbe>("n");
        },
        [](const Log& log, When hook) {
          // Made under a dying object, it goes with it without a hook.
@@ -73,7 +73,7 @@ TEST_F(Reentry, EveryHookMayChangeTheSceneUnderIt) {
          EXPECT_EQ(Count(log, "n.Destroyed"), Count(log, "n.Created"));
        }},
       {"add a component to its own object",
-       [](Probe& p, World&) { p.GetObject().AddComponent<Probe>("m"); },
+       [](HookProbe& p, World&) { p.GetObject().AddComponent<HookProbe>("m"); },
        [](const Log& log, When hook) {
          EXPECT_EQ(Count(log, "m.Created"), OnDyingObject(hook) ? 0u : 1u);
        }},
@@ -86,11 +86,11 @@ TEST_F(Reentry, EveryHookMayChangeTheSceneUnderIt) {
       World world;
       Object& b = scene().CreateObject("B");
       world.other = b;
-      world.otherProbe = b.AddComponent<Probe>("b");
+      world.otherProbe = b.AddComponent<HookProbe>("b");
       Object& a = scene().CreateObject("A");
       Ref<Object> aRef = a;
-      a.AddComponent<Probe>(
-          "a", Probe::Actions{{hooks[h], Once([&](Probe& p) { action.run(p, world); })}});
+      a.AddComponent<HookProbe>(
+          "a", HookProbe::Actions{{hooks[h], Once([&](HookProbe& p) { action.run(p, world); })}});
       Step(2);
       if (aRef) aRef->Destroy();
       Step();
@@ -109,7 +109,7 @@ TEST_F(Reentry, EveryHookMayChangeTheSceneUnderIt) {
 
 TEST_F(Reentry, ACallbackListMayChangeTheSceneAndItselfWhileItRuns) {
   Object& object = scene().CreateObject("object");
-  Ref<Probe> probe = object.AddComponent<Probe>("p");
+  Ref<HookProbe> probe = object.AddComponent<HookProbe>("p");
   Ref<Object> ref = object;
   Callbacks<> list;
   Disposable second;
@@ -117,7 +117,7 @@ TEST_F(Reentry, ACallbackListMayChangeTheSceneAndItselfWhileItRuns) {
     ProbeLog().push_back("first");
     ref->Destroy();
     second.Dispose();
-    scene().CreateObject("made").AddComponent<Probe>("made");
+    scene().CreateObject("made").AddComponent<HookProbe>("made");
   });
   second = list.Add([] { ProbeLog().push_back("second"); });
   Disposable third = list.Add([&] {
@@ -139,14 +139,14 @@ TEST_F(Reentry, ACallbackListMayChangeTheSceneAndItselfWhileItRuns) {
 TEST_F(Reentry, ASchedulerCallbackMayCancelScheduleAndChangeTheScene) {
   Scheduler& scheduler = engine().GetScheduler();
   Object& object = scene().CreateObject("object");
-  object.AddComponent<Probe>("p");
+  object.AddComponent<HookProbe>("p");
   Ref<Object> ref = object;
   Disposable later, again;
   Disposable first = scheduler.NextFrame([&] {
     ProbeLog().push_back("first");
     later.Dispose();
     ref->Destroy();
-    scene().CreateObject("made").AddComponent<Probe>("made");
+    scene().CreateObject("made").AddComponent<HookProbe>("made");
     again = scheduler.NextFrame([] { ProbeLog().push_back("again"); });
   });
   later = scheduler.NextFrame([] { ProbeLog().push_back("later"); });
