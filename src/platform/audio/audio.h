@@ -90,7 +90,7 @@ class Audio final : public EngineSystem {
   uint64_t _nextId = 1;
   int _maxVoices = DefaultMaxVoices;
   float _masterVolume = 1;
-  float _headroom = 1.5f;
+  float _headroom = 1.0f;
   float _limit = 1;
   uint64_t _updatedFrame = 0;  // the frame whose update ran last
 };

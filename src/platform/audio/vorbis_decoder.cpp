@@ -8,6 +8,10 @@
 
 // The decoder's implementation is compiled here and nowhere else; its own warnings are not ours.
 #pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wpragmas"
+#ifdef __clang__
+#pragma clang diagnostic ignored "-Wunknown-warning-option"
+#endif
 #pragma GCC diagnostic ignored "-Wall"
 #pragma GCC diagnostic ignored "-Wextra"
 #pragma GCC diagnostic ignored "-Wshadow"
@@ -21,7 +25,7 @@
 #pragma GCC diagnostic ignored "-Wstrict-aliasing"
 #pragma GCC diagnostic ignored "-Wtype-limits"
 #pragma GCC diagnostic ignored "-Wcast-function-type"
-#include <stb_vorbis.h>
+#include <stb/stb_vorbis.h>
 #pragma GCC diagnostic pop
 
 namespace tamsel {
