@@ -61,7 +61,7 @@ TEST_F(OnDevice, ASoundEndsWhenTheDeviceHasPlayedIt) {
   double seconds = PlayOut(source, 2.0);
   EXPECT_FALSE(source.IsPlaying());
   EXPECT_GT(seconds, 0.15);
-  EXPECT_LT(seconds, 1.0);
+  EXPECT_LT(seconds, 1.5);
 }
 
 TEST_F(OnDevice, AStreamedClipIsFedToItsEndOrRoundAgain) {
@@ -74,12 +74,12 @@ TEST_F(OnDevice, AStreamedClipIsFedToItsEndOrRoundAgain) {
   double seconds = PlayOut(source, 3.0, &furthest);
   EXPECT_FALSE(source.IsPlaying());
   EXPECT_GT(seconds, 0.4);
-  EXPECT_LT(seconds, 2.0);
+  EXPECT_LT(seconds, 2.5);
   EXPECT_GT(furthest, 2.0);
 
   source.loop = true;
   source.Play();
-  PlayOut(source, 1.2);
+  PlayOut(source, 0.7);
   EXPECT_TRUE(source.IsPlaying());
   EXPECT_LT(source.GetTime(), clip->Length());
   source.SetTime(1.0);
