@@ -1,0 +1,75 @@
+#include "platform/audio/audio_clip.h"
+
+#include <fmt/format.h>
+
+#include <cstdlib>
+#include <cstring>
+
+#include "platform/audio/vorbis_decoder.h"
+#include "platform/core/error.h"
+
+namespace tamsel {
+namespace {
+
+bool StartsWith(std::span<const uint8_t> bytes, const char* tag) {
+  size_t size = std::strlen(tag);
+  return bytes.size() >= size && std::memcmp(bytes.data(), tag, size) == 0;
+}
+
+}  // namespace
+
+std::shared_ptr<const AudioClip> AudioClip::Load(std::string name, std::vector<uint8_t> bytes,
+                                                 Decode decode) {
+  if (StartsWith(bytes, "RIFF")) return FromWav(std::move(name), bytes);
+  if (StartsWith(bytes, "OggS")) return FromOgg(std::move(name), std::move(bytes), decode);
+  throw ArgumentError(fmt::format("{}: neither WAV nor Ogg Vorbis", name));
+}
+
+std::shared_ptr<const AudioClip> AudioClip::FromWav(std::string name,
+                                                    std::span<const uint8_t> bytes) {
+  Pcm pcm = ReadWav(bytes, name);
+  return FromPcm(std::move(name), std::move(pcm));
+}
+
+std::shared_ptr<const AudioClip> AudioClip::FromOgg(std::string name, std::vector<uint8_t> bytes,
+                                                    Decode decode) {
+  VorbisStream stream(bytes, name);
+  double length = static_cast<double>(stream.Frames()) / stream.SampleRate();
+  bool streamed = decode == Decode::Stream || (decode == Decode::Auto && length > StreamAbove);
+  if (!streamed) {
+    Pcm pcm{stream.Channels(), stream.SampleRate(), {}};
+    pcm.samples.resize(static_cast<size_t>(stream.Frames()) * stream.Channels());
+    int got = stream.Read(pcm.samples.data(), static_cast<int>(stream.Frames()));
+    pcm.samples.resize(static_cast<size_t>(got) * stream.Channels());
+    return FromPcm(std::move(name), std::move(pcm));
+  }
+  auto clip = std::make_shared<AudioClip>(Private{});
+  clip->_name = std::move(name);
+  clip->_channels = stream.Channels();
+  clip->_sampleRate = stream.SampleRate();
+  clip->_frames = stream.Frames();
+  clip->_encoded = std::move(bytes);
+  return clip;
+}
+
+std::shared_ptr<const AudioClip> AudioClip::FromPcm(std::string name, Pcm pcm) {
+  if (pcm.channels != 1 && pcm.channels != 2) {
+    throw ArgumentError(
+        fmt::format("{}: {} channels; only mono and stereo play", name, pcm.channels));
+  }
+  if (pcm.sampleRate <= 0)
+    throw ArgumentError(fmt::format("{}: sample rate {}", name, pcm.sampleRate));
+  auto clip = std::make_shared<AudioClip>(Private{});
+  clip->_name = std::move(name);
+  clip->_channels = pcm.channels;
+  clip->_sampleRate = pcm.sampleRate;
+  clip->_frames = static_cast<int64_t>(pcm.samples.size() / pcm.channels);
+  pcm.samples.resize(static_cast<size_t>(clip->_frames) * pcm.channels);
+  int peak = 0;
+  for (int16_t sample : pcm.samples) peak = std::max(peak, std::abs(static_cast<int>(sample)));
+  clip->_peak = static_cast<float>(peak) / 32768.0f;
+  clip->_samples = std::move(pcm.samples);
+  return clip;
+}
+
+}  // namespace tamsel
