@@ -1,5 +1,6 @@
 #include "platform/model/model_builder.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/core/error.h"
@@ -13,7 +14,7 @@ std::vector<Vec2> SphereProfile(int rings) {
   std::vector<Vec2> profile;
   for (int i = 0; i <= rings; ++i) {
     float angle = Pi * static_cast<float>(i) / static_cast<float>(rings);
-    profile.push_back(Vec2(0.5f * std::sin(angle), -0.5f * std::cos(angle)));
+    profile.push_back(Vec2(std::max(0.0f, 0.5f * std::sin(angle)), -0.5f * std::cos(angle)));
   }
   return profile;
 }
@@ -116,7 +117,8 @@ void ModelBuilder::Triangle(const Vec3& a, const Vec3& b, const Vec3& c) {
   Vec3 pa(_toModel * Vec4(a, 1)), pb(_toModel * Vec4(b, 1)), pc(_toModel * Vec4(c, 1));
   Vec3 normal = glm::cross(pb - pa, pc - pa);
   float length = glm::length(normal);
-  if (length < 1e-12f) return;  // a cone's tip, a lathe's point on the axis
+  // A cone's tip or a lathe's point on the axis leaves a sliver with no direction of its own.
+  if (length <= 1e-5f * glm::length(pb - pa) * glm::length(pc - pa)) return;
   normal /= length;
   auto first = static_cast<uint32_t>(_mesh->vertices.size());
   for (const Vec3& corner : {pa, pb, pc}) {
