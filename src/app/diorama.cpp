@@ -12,7 +12,7 @@
 namespace tamsel {
 namespace {
 
-constexpr float FieldHalf = 36, Cell = 1.5f;
+constexpr float FieldHalf = 40, Cell = 1.6f;
 
 float RoadZ(float x) { return 5.0f * std::sin(x * 0.13f) + 1.5f * std::sin(x * 0.31f + 1.0f); }
 
@@ -38,28 +38,36 @@ void FlatTriangle(Mesh& mesh, const Vec3& a, const Vec3& b, const Vec3& c, const
   for (uint32_t i = 0; i < 3; ++i) mesh.indices.push_back(first + i);
 }
 
+// Meadow in patches of greens, with a sand road; each face a little lighter or darker than the
+// next, so the facets read without turning into a chequerboard.
 std::shared_ptr<Mesh> GroundMesh() {
   auto mesh = std::make_shared<Mesh>();
-  const Vec4 greens[] = {Rgb(0.49f, 0.71f, 0.31f), Rgb(0.55f, 0.76f, 0.34f),
-                         Rgb(0.44f, 0.66f, 0.29f), Rgb(0.60f, 0.79f, 0.37f)};
-  const Vec4 sand = Rgb(0.89f, 0.78f, 0.54f), sandDark = Rgb(0.84f, 0.72f, 0.49f);
+  const Vec3 meadow(0.50f, 0.72f, 0.31f), lush(0.38f, 0.62f, 0.27f), dry(0.66f, 0.76f, 0.36f);
+  const Vec3 sand(0.90f, 0.79f, 0.55f);
   int cells = static_cast<int>(FieldHalf * 2 / Cell);
   auto height = [&](int i, int j) {
-    float x = -FieldHalf + static_cast<float>(i) * Cell, z = -FieldHalf + static_cast<float>(j) * Cell;
+    float x = -FieldHalf + static_cast<float>(i) * Cell,
+          z = -FieldHalf + static_cast<float>(j) * Cell;
     float road = std::abs(z - RoadZ(x));
-    float bump = (Noise(i, j) - 0.5f) * 0.35f;
-    return Vec3(x, road < 2.0f ? bump * 0.2f : bump, z);
+    float pond = glm::length(Vec2(x - 11, z - 12));
+    float bump = (Noise(i, j) - 0.5f) * 0.4f;
+    if (road < 2.2f || pond < 5.5f) bump *= 0.15f;
+    return Vec3(x, bump, z);
   };
   for (int i = 0; i < cells; ++i) {
     for (int j = 0; j < cells; ++j) {
-      Vec3 p00 = height(i, j), p01 = height(i, j + 1), p10 = height(i + 1, j), p11 = height(i + 1, j + 1);
+      Vec3 p00 = height(i, j), p01 = height(i, j + 1), p10 = height(i + 1, j),
+           p11 = height(i + 1, j + 1);
       for (int half = 0; half < 2; ++half) {
         Vec3 a = p00, b = half ? p11 : p01, c = half ? p10 : p11;
         Vec3 centre = (a + b + c) / 3.0f;
+        float patch = 0.5f + 0.5f * std::sin(centre.x * 0.21f + 0.7f) * std::cos(centre.z * 0.17f);
+        float patch2 = 0.5f + 0.5f * std::sin(centre.z * 0.29f - centre.x * 0.11f);
+        Vec3 green = glm::mix(glm::mix(lush, meadow, patch), dry, patch2 * patch2 * 0.6f);
         bool road = std::abs(centre.z - RoadZ(centre.x)) < 1.6f;
-        float pick = Noise(i * 2 + half, j + 977);
-        Vec4 color = road ? (pick < 0.5f ? sand : sandDark) : greens[static_cast<int>(pick * 3.99f)];
-        FlatTriangle(*mesh, a, b, c, color);
+        Vec3 color = road ? sand : green;
+        color *= 0.95f + 0.1f * Noise(i * 2 + half, j + 977);
+        FlatTriangle(*mesh, a, b, c, Vec4(color, 1));
       }
     }
   }
@@ -67,8 +75,8 @@ std::shared_ptr<Mesh> GroundMesh() {
   return mesh;
 }
 
-Object& Place(Scene& scene, const char* name, const Model& model, const Vec3& position,
-              float yaw, bool isStatic, float blob = 0) {
+Object& Place(Scene& scene, const char* name, const Model& model, const Vec3& position, float yaw,
+              bool isStatic, float blob = 0) {
   Object& object = scene.CreateObject(name);
   object.transform.SetLocalPosition(position);
   object.transform.SetLocalEulerAngles(Vec3(0, yaw, 0));
@@ -91,7 +99,8 @@ Model Tree(float shade) {
 }
 
 Model Rock(float size) {
-  ModelPart part = MakePart(ShapeKind::Sphere, Vec3(1.4f, 0.8f, 1.1f) * size, Vec3(0, 0.2f * size, 0), Rgb(0.63f, 0.62f, 0.6f), {}, Vec3(0, 0, 8));
+  ModelPart part = MakePart(ShapeKind::Sphere, Vec3(1.4f, 0.8f, 1.1f) * size,
+                            Vec3(0, 0.2f * size, 0), Rgb(0.63f, 0.62f, 0.6f), {}, Vec3(0, 0, 8));
   part.segments = 6;
   ModelBuilder b;
   b.AddPart(part);
@@ -99,7 +108,8 @@ Model Rock(float size) {
 }
 
 Model Pond() {
-  ModelPart water = MakePart(ShapeKind::Lathe, Vec3(1, 1, 1), Vec3(0, 0.06f, 0), Rgb(0.36f, 0.64f, 0.84f));
+  ModelPart water =
+      MakePart(ShapeKind::Lathe, Vec3(1, 1, 1), Vec3(0, 0.06f, 0), Rgb(0.36f, 0.64f, 0.84f));
   water.profile = {Vec2(4.2f, 0), Vec2(4.2f, 0.04f)};
   water.segments = 14;
   ModelPart rim = water;
@@ -122,7 +132,8 @@ Model Shrine() {
   ModelBuilder b;
   b.Box({3.2f, 0.4f, 3.2f}, {0, 0.2f, 0}, Rgb(0.85f, 0.82f, 0.74f));
   for (float x : {-1.2f, 1.2f}) {
-    for (float z : {-1.2f, 1.2f}) b.Cylinder({0.35f, 2.2f, 0.35f}, {x, 1.5f, z}, Rgb(0.93f, 0.90f, 0.82f));
+    for (float z : {-1.2f, 1.2f})
+      b.Cylinder({0.35f, 2.2f, 0.35f}, {x, 1.5f, z}, Rgb(0.93f, 0.90f, 0.82f));
   }
   b.Cone({4.0f, 1.4f, 4.0f}, {0, 3.3f, 0}, Rgb(0.80f, 0.32f, 0.24f));
   b.Sphere({0.6f, 0.6f, 0.6f}, {0, 1.0f, 0}, Rgb(1.0f, 0.84f, 0.3f));
@@ -139,9 +150,9 @@ Model Figure(const Vec4& tunic, const Vec4& trim, bool sword) {
     out.position = at;
     return out;
   };
-  d.bones = {bone("Body", "", {0, 0.75f, 0}),        bone("Head", "Body", {0, 0.62f, 0}),
+  d.bones = {bone("Body", "", {0, 0.75f, 0}),          bone("Head", "Body", {0, 0.62f, 0}),
              bone("ArmL", "Body", {-0.36f, 0.42f, 0}), bone("ArmR", "Body", {0.36f, 0.42f, 0}),
-             bone("LegL", "", {-0.14f, 0.5f, 0}),     bone("LegR", "", {0.14f, 0.5f, 0})};
+             bone("LegL", "", {-0.14f, 0.5f, 0}),      bone("LegR", "", {0.14f, 0.5f, 0})};
   const Vec4 skin = Rgb(0.97f, 0.78f, 0.62f), dark = Rgb(0.3f, 0.22f, 0.18f);
   d.parts = {
       MakePart(ShapeKind::Box, Vec3(0.52f, 0.62f, 0.36f), Vec3(0, 0.22f, 0), tunic, "Body"),
@@ -157,11 +168,15 @@ Model Figure(const Vec4& tunic, const Vec4& trim, bool sword) {
       MakePart(ShapeKind::Cylinder, Vec3(0.2f, 0.5f, 0.2f), Vec3(0, -0.25f, 0), dark, "LegR"),
   };
   if (sword) {
-    d.parts.push_back(MakePart(ShapeKind::Box, Vec3(0.1f, 1.1f, 0.04f), Vec3(0, -0.5f, 0.55f), Rgb(0.86f, 0.88f, 0.92f), "ArmR", Vec3(90, 0, 0)));
-    d.parts.push_back(MakePart(ShapeKind::Box, Vec3(0.36f, 0.08f, 0.08f), Vec3(0, -0.5f, 0.05f), trim, "ArmR"));
-    d.parts.push_back(MakePart(ShapeKind::Cylinder, Vec3(0.62f, 0.08f, 0.62f), Vec3(-0.08f, -0.25f, 0), trim, "ArmL", Vec3(0, 0, 90)));
+    d.parts.push_back(MakePart(ShapeKind::Box, Vec3(0.1f, 1.1f, 0.04f), Vec3(0, -0.5f, 0.55f),
+                               Rgb(0.86f, 0.88f, 0.92f), "ArmR", Vec3(90, 0, 0)));
+    d.parts.push_back(
+        MakePart(ShapeKind::Box, Vec3(0.36f, 0.08f, 0.08f), Vec3(0, -0.5f, 0.05f), trim, "ArmR"));
+    d.parts.push_back(MakePart(ShapeKind::Cylinder, Vec3(0.62f, 0.08f, 0.62f),
+                               Vec3(-0.08f, -0.25f, 0), trim, "ArmL", Vec3(0, 0, 90)));
   } else {
-    ModelPart bow = MakePart(ShapeKind::Lathe, Vec3(1, 1, 1), Vec3(0, -0.45f, 0.2f), Rgb(0.6f, 0.4f, 0.2f), "ArmR", Vec3(0, 0, 0));
+    ModelPart bow = MakePart(ShapeKind::Lathe, Vec3(1, 1, 1), Vec3(0, -0.45f, 0.2f),
+                             Rgb(0.6f, 0.4f, 0.2f), "ArmR", Vec3(0, 0, 0));
     bow.profile = {Vec2(0.02f, -0.6f), Vec2(0.06f, 0), Vec2(0.02f, 0.6f)};
     bow.segments = 5;
     d.parts.push_back(bow);
@@ -171,12 +186,14 @@ Model Figure(const Vec4& tunic, const Vec4& trim, bool sword) {
 
 Model Slime() {
   ModelDescription d;
-  ModelPart body = MakePart(ShapeKind::Lathe, Vec3(1, 1, 1), Vec3(0, 0, 0), Rgb(0.55f, 0.35f, 0.75f));
+  ModelPart body =
+      MakePart(ShapeKind::Lathe, Vec3(1, 1, 1), Vec3(0, 0, 0), Rgb(0.55f, 0.35f, 0.75f));
   body.profile = {Vec2(0.0f, 0.0f), Vec2(0.55f, 0.05f), Vec2(0.6f, 0.35f), Vec2(0.4f, 0.7f),
                   Vec2(0.0f, 0.82f)};
-  d.parts = {body,
-             MakePart(ShapeKind::Sphere, Vec3(0.2f, 0.24f, 0.1f), Vec3(-0.16f, 0.5f, 0.42f), Rgb(1, 1, 1)),
-             MakePart(ShapeKind::Sphere, Vec3(0.2f, 0.24f, 0.1f), Vec3(0.16f, 0.5f, 0.42f), Rgb(1, 1, 1))};
+  d.parts = {
+      body,
+      MakePart(ShapeKind::Sphere, Vec3(0.2f, 0.24f, 0.1f), Vec3(-0.16f, 0.5f, 0.42f), Rgb(1, 1, 1)),
+      MakePart(ShapeKind::Sphere, Vec3(0.2f, 0.24f, 0.1f), Vec3(0.16f, 0.5f, 0.42f), Rgb(1, 1, 1))};
   return ModelBuilder::Build(d);
 }
 
@@ -204,8 +221,8 @@ class Swing final : public Component {
 void BuildDiorama(Scene& scene) {
   Object& cameraObject = scene.CreateObject("Camera");
   cameraObject.tag = Name("MainCamera");
-  cameraObject.transform.SetLocalPosition(Vec3(0, 21, -19));
-  cameraObject.transform.LookAt(Vec3(0, 0, 3));
+  cameraObject.transform.SetLocalPosition(Vec3(0, 16, -14));
+  cameraObject.transform.LookAt(Vec3(1, 0, 3));
   auto& camera = cameraObject.AddComponent<Camera>();
   camera.fieldOfView = 42;
   camera.nearClip = 0.5f;
@@ -216,7 +233,7 @@ void BuildDiorama(Scene& scene) {
   sun.transform.SetLocalEulerAngles(Vec3(52, -35, 0));
   auto& sunLight = sun.AddComponent<Light>();
   sunLight.color = Vec3(1.0f, 0.90f, 0.74f);
-  sunLight.intensity = 1.35f;
+  sunLight.intensity = 1.45f;
   sunLight.shadows = true;
   Object& fill = scene.CreateObject("Fill");
   fill.transform.SetLocalEulerAngles(Vec3(30, 150, 0));
@@ -225,16 +242,19 @@ void BuildDiorama(Scene& scene) {
   fillLight.intensity = 0.3f;
 
   Model ground{GroundMesh(), nullptr};
-  Place(scene, "Ground", ground, Vec3(0), 0, true).GetComponent<MeshRenderer>()->castShadows = false;
+  Place(scene, "Ground", ground, Vec3(0), 0, true).GetComponent<MeshRenderer>()->castShadows =
+      false;
   Place(scene, "Pond", Pond(), Vec3(11, 0, 12), 0, true);
   Place(scene, "Shrine", Shrine(), Vec3(24, 0, RoadZ(24) + 0.0f), 0, true);
 
   Model trees[] = {Tree(0), Tree(0.05f), Tree(-0.04f)};
   Model rocks[] = {Rock(0.7f), Rock(1.1f), Rock(1.6f)};
-  Model flowers[] = {Flower(Rgb(1, 0.9f, 0.3f)), Flower(Rgb(1, 0.5f, 0.6f)), Flower(Rgb(0.95f, 0.95f, 1))};
+  Model flowers[] = {Flower(Rgb(1, 0.9f, 0.3f)), Flower(Rgb(1, 0.5f, 0.6f)),
+                     Flower(Rgb(0.95f, 0.95f, 1))};
   int placed = 0;
   for (int i = 0; i < 400 && placed < 150; ++i) {
-    float x = (Noise(i, 11) - 0.5f) * FieldHalf * 1.9f, z = (Noise(i, 23) - 0.5f) * FieldHalf * 1.9f;
+    float x = (Noise(i, 11) - 0.5f) * FieldHalf * 1.9f,
+          z = (Noise(i, 23) - 0.5f) * FieldHalf * 1.9f;
     if (std::abs(z - RoadZ(x)) < 3.0f || glm::length(Vec2(x - 11, z - 12)) < 6) continue;
     if (std::abs(x) < 6 && std::abs(z) < 4) continue;  // the figures' clearing
     float kind = Noise(i, 37);
@@ -246,7 +266,9 @@ void BuildDiorama(Scene& scene) {
     } else if (kind < 0.5f) {
       Place(scene, "Rock", rocks[i % 3], at, yaw, true);
     } else {
-      Place(scene, "Flower", flowers[i % 3], at, yaw, true).GetComponent<MeshRenderer>()->castShadows = false;
+      Place(scene, "Flower", flowers[i % 3], at, yaw, true)
+          .GetComponent<MeshRenderer>()
+          ->castShadows = false;
     }
     ++placed;
   }
@@ -260,8 +282,8 @@ void BuildDiorama(Scene& scene) {
       {Figure(Rgb(0.82f, 0.24f, 0.20f), Rgb(0.95f, 0.78f, 0.30f), true), {-2, 0, 0}, 200},
       {Figure(Rgb(0.24f, 0.55f, 0.32f), Rgb(0.70f, 0.52f, 0.30f), false), {1.5f, 0, 1.2f}, 160},
       {Figure(Rgb(0.26f, 0.42f, 0.80f), Rgb(0.92f, 0.92f, 0.96f), true), {3.5f, 0, -1.8f}, 190},
-      {Slime(), {-4, 0, RoadZ(-4)}, 20},
-      {Slime(), {-7, 0, RoadZ(-7) + 0.6f}, 40},
+      {Slime(), {-4, 0, RoadZ(-4)}, 200},
+      {Slime(), {-7, 0, RoadZ(-7) + 0.6f}, 220},
   };
   int index = 0;
   for (const Unit& unit : units) {

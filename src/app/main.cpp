@@ -62,7 +62,8 @@ int main() {
   }
   if (clock) engine.AddSystem<FrameClockEnd>(*clock);
   renderer->ScreenshotFromEnvironment();
-  if (const char* shadows = std::getenv("TAMSEL_SHADOWS")) renderer->settings.shadows = *shadows != '0';
+  if (const char* shadows = std::getenv("TAMSEL_SHADOWS"))
+    renderer->settings.shadows = *shadows != '0';
 
   UiDrawData ui;
   renderer->SetUiSource([&]() {
@@ -75,11 +76,12 @@ int main() {
 
   if (clock && clock->frames > 0) {
     const RenderStats& s = renderer->Stats();
-    std::printf("frames %d, mean frame %.2f ms, draw calls %d (shadow %d, interface %d), "
-                "drawn %d, culled %d, static batches %d, triangles %zu, multisampled %s\n",
-                clock->frames, clock->total / clock->frames * 1000.0, s.drawCalls,
-                s.shadowDrawCalls, s.uiDrawCalls, s.drawnRenderers, s.culledRenderers,
-                s.staticBatches, s.triangles, host->Multisampled() ? "yes" : "no");
+    std::printf(
+        "frames %d, mean frame %.2f ms, draw calls %d (shadow %d, interface %d), "
+        "drawn %d, culled %d, static batches %d, triangles %zu, multisampled %s\n",
+        clock->frames, clock->total / clock->frames * 1000.0, s.drawCalls, s.shadowDrawCalls,
+        s.uiDrawCalls, s.drawnRenderers, s.culledRenderers, s.staticBatches, s.triangles,
+        host->Multisampled() ? "yes" : "no");
   }
   return 0;
 }

@@ -59,9 +59,7 @@ class RenderWindow : public ::testing::Test {
     return renderer;
   }
   /// Ambient light only, white from every side: lit colours equal the vertex colours.
-  void Unlit() {
-    renderer->settings.skyAmbient = renderer->settings.groundAmbient = Vec3(1);
-  }
+  void Unlit() { renderer->settings.skyAmbient = renderer->settings.groundAmbient = Vec3(1); }
   FrameImage Frame() {
     engine->Frame(1.0f / 60);
     return renderer->ReadBack();
@@ -156,7 +154,8 @@ TEST_F(RenderWindow, TheSunCastsAShadowMapOrBlobsStandIn) {
   Model slab = ModelBuilder().Box(Vec3(20, 0.1f, 20), Vec3(0), Vec4(0.9f, 0.9f, 0.9f, 1)).Finish();
   Place(slab, Vec3(0, -0.05f, 0)).castShadows = false;
   // A roof at height 3 throws its shadow 1.7 further along z, partly beyond its own picture.
-  MeshRenderer& roof = Place(ModelBuilder().Box(Vec3(2, 0.1f, 2), Vec3(0), Vec4(1)).Finish(), Vec3(3, 3, 0));
+  MeshRenderer& roof =
+      Place(ModelBuilder().Box(Vec3(2, 0.1f, 2), Vec3(0), Vec4(1)).Finish(), Vec3(3, 3, 0));
 
   Vec2 shaded(camera.WorldToScreenPoint(Vec3(3, 0, 2.3f)));
   Vec2 open(camera.WorldToScreenPoint(Vec3(-3, 0, 2.3f)));

@@ -147,7 +147,9 @@ void ModelBuilder::AddBox() {
   }
 }
 
-void ModelBuilder::AddSphere(int segments) { AddLathe(SphereProfile(std::max(2, segments / 2 + 1)), segments); }
+void ModelBuilder::AddSphere(int segments) {
+  AddLathe(SphereProfile(std::max(2, segments / 2 + 1)), segments);
+}
 
 void ModelBuilder::AddLathe(const std::vector<Vec2>& profile, int segments) {
   segments = std::max(3, segments);

@@ -35,8 +35,8 @@ float Camera::Aspect() const {
 // so the view turns z around.
 Mat4 Camera::ViewMatrix() const {
   const Transform& transform = GetTransform();
-  Mat4 cameraToWorld = glm::translate(Mat4(1.0f), transform.Position()) *
-                       glm::mat4_cast(transform.Rotation());
+  Mat4 cameraToWorld =
+      glm::translate(Mat4(1.0f), transform.Position()) * glm::mat4_cast(transform.Rotation());
   return glm::scale(Mat4(1.0f), Vec3(1, 1, -1)) * glm::inverse(cameraToWorld);
 }
 

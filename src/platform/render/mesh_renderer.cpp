@@ -13,7 +13,8 @@ void MeshRenderer::SetModel(const Model& model) {
 }
 
 void MeshRenderer::SetStatic(bool isStatic) {
-  if (_listed) throw InvalidOperationError(Path() + ": a renderer changes static only while disabled");
+  if (_listed)
+    throw InvalidOperationError(Path() + ": a renderer changes static only while disabled");
   _static = isStatic;
 }
 

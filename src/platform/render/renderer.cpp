@@ -59,7 +59,8 @@ MeshGpu& Uploaded(Mesh& mesh) {
   MeshGpu& gpu = *mesh.gpu;
   if (gpu.version != mesh.Version()) {
     glBindBuffer(GL_ARRAY_BUFFER, gpu.vertexBuffer);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.vertices.size() * sizeof(MeshVertex)),
+    glBufferData(GL_ARRAY_BUFFER,
+                 static_cast<GLsizeiptr>(mesh.vertices.size() * sizeof(MeshVertex)),
                  mesh.vertices.data(), GL_STATIC_DRAW);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu.indexBuffer);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER,
@@ -136,14 +137,15 @@ struct Renderer::State {
 
   State() {
     GLuint p = scene.Id();
-    sceneAt = {glGetUniformLocation(p, "uViewProjection"), glGetUniformLocation(p, "uModel"),
-               glGetUniformLocation(p, "uBones"), glGetUniformLocation(p, "uShadowMatrix"),
-               glGetUniformLocation(p, "uLightDirection"), glGetUniformLocation(p, "uLightColor"),
-               glGetUniformLocation(p, "uLightShadow"), glGetUniformLocation(p, "uLightOn"),
-               glGetUniformLocation(p, "uSkyAmbient"), glGetUniformLocation(p, "uGroundAmbient"),
-               glGetUniformLocation(p, "uCameraPosition"), glGetUniformLocation(p, "uFogColor"),
-               glGetUniformLocation(p, "uFogRange"), glGetUniformLocation(p, "uReceiveShadows"),
-               glGetUniformLocation(p, "uShadowTexel"), glGetUniformLocation(p, "uShadowMap")};
+    sceneAt = {
+        glGetUniformLocation(p, "uViewProjection"), glGetUniformLocation(p, "uModel"),
+        glGetUniformLocation(p, "uBones"),          glGetUniformLocation(p, "uShadowMatrix"),
+        glGetUniformLocation(p, "uLightDirection"), glGetUniformLocation(p, "uLightColor"),
+        glGetUniformLocation(p, "uLightShadow"),    glGetUniformLocation(p, "uLightOn"),
+        glGetUniformLocation(p, "uSkyAmbient"),     glGetUniformLocation(p, "uGroundAmbient"),
+        glGetUniformLocation(p, "uCameraPosition"), glGetUniformLocation(p, "uFogColor"),
+        glGetUniformLocation(p, "uFogRange"),       glGetUniformLocation(p, "uReceiveShadows"),
+        glGetUniformLocation(p, "uShadowTexel"),    glGetUniformLocation(p, "uShadowMap")};
     depthViewProjection = depth.Uniform("uViewProjection");
     depthModel = depth.Uniform("uModel");
     depthBones = depth.Uniform("uBones");
@@ -268,8 +270,7 @@ void Renderer::Draw() {
     s.items.clear();
     for (const MergedMesh& group : s.merged) {
       s.items.push_back(DrawItem{group.mesh.get(), Mat4(1.0f), nullptr, group.layer,
-                                 group.castShadows, group.receiveShadows,
-                                 group.mesh->GetBounds()});
+                                 group.castShadows, group.receiveShadows, group.mesh->GetBounds()});
     }
     for (MeshRenderer* renderer : registry.renderers.Items()) {
       if (!renderer->mesh || renderer->mesh->indices.empty()) continue;
@@ -306,9 +307,9 @@ void Renderer::Draw() {
 
     Mat4 shadowMatrix(1.0f);
     if (shadowLight >= 0) {
-      Mat4 lightViewProjection = ShadowViewProjection(*camera, lights[shadowLight]->Direction(),
-                                                      settings.shadowDistance,
-                                                      settings.shadowMapSize);
+      Mat4 lightViewProjection =
+          ShadowViewProjection(*camera, lights[shadowLight]->Direction(), settings.shadowDistance,
+                               settings.shadowMapSize);
       s.EnsureShadowMap(settings.shadowMapSize);
       glBindFramebuffer(GL_FRAMEBUFFER, s.shadowFramebuffer);
       glViewport(0, 0, s.shadowSize, s.shadowSize);
@@ -357,8 +358,9 @@ void Renderer::Draw() {
     glUniform3fv(at.groundAmbient, 1, &settings.groundAmbient[0]);
     glUniform3fv(at.cameraPosition, 1, &cameraPosition[0]);
     glUniform3fv(at.fogColor, 1, &settings.fogColor[0]);
-    Vec2 fogRange = settings.fog ? Vec2(settings.fogStart, std::max(settings.fogEnd, settings.fogStart + 0.01f))
-                                 : Vec2(1e30f, 2e30f);
+    Vec2 fogRange =
+        settings.fog ? Vec2(settings.fogStart, std::max(settings.fogEnd, settings.fogStart + 0.01f))
+                     : Vec2(1e30f, 2e30f);
     glUniform2fv(at.fogRange, 1, &fogRange[0]);
     Vec2 texel(s.shadowSize > 0 ? 1.0f / static_cast<float>(s.shadowSize) : 0.0f);
     glUniform2fv(at.shadowTexel, 1, &texel[0]);
@@ -412,7 +414,8 @@ void Renderer::Draw() {
         glUniform1f(s.blobDarkness, settings.blobDarkness);
         glBindVertexArray(s.blobVao);
         glBindBuffer(GL_ARRAY_BUFFER, s.blobBuffer);
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(s.blobVertices.size() * sizeof(float)),
+        glBufferData(GL_ARRAY_BUFFER,
+                     static_cast<GLsizeiptr>(s.blobVertices.size() * sizeof(float)),
                      s.blobVertices.data(), GL_STREAM_DRAW);
         glEnable(GL_BLEND);
         glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
@@ -445,10 +448,11 @@ void Renderer::Draw() {
                  ui->vertices.data(), GL_STREAM_DRAW);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, s.uiIndices);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER,
-                 static_cast<GLsizeiptr>(ui->indices.size() * sizeof(uint32_t)),
-                 ui->indices.data(), GL_STREAM_DRAW);
+                 static_cast<GLsizeiptr>(ui->indices.size() * sizeof(uint32_t)), ui->indices.data(),
+                 GL_STREAM_DRAW);
     for (const UiBatch& batch : ui->batches) {
-      if (batch.indexCount == 0 || batch.firstIndex + batch.indexCount > ui->indices.size()) continue;
+      if (batch.indexCount == 0 || batch.firstIndex + batch.indexCount > ui->indices.size())
+        continue;
       if (batch.clip.z > 0) {
         if (batch.clip.w <= 0) continue;
         glEnable(GL_SCISSOR_TEST);

@@ -13,9 +13,9 @@ namespace tamsel {
 
 /// How the scene is lit and shaded. Colours are in display space.
 struct RenderSettings {
-  bool shadows = true;           // a shadow map from the shadow light; blob shadows when off
+  bool shadows = true;  // a shadow map from the shadow light; blob shadows when off
   int shadowMapSize = 2048;
-  float shadowDistance = 70;     // how far from the camera shadows reach
+  float shadowDistance = 70;  // how far from the camera shadows reach
   Vec3 skyAmbient{0.42f, 0.47f, 0.58f};
   Vec3 groundAmbient{0.26f, 0.22f, 0.16f};
   bool fog = true;

@@ -11,7 +11,9 @@ struct FrameImage {
   int width = 0, height = 0;
   std::vector<uint8_t> rgba;
   /// The pixel at x, y with y growing upwards, as screen positions do.
-  const uint8_t* At(int x, int y) const { return &rgba[(static_cast<size_t>(height - 1 - y) * width + x) * 4]; }
+  const uint8_t* At(int x, int y) const {
+    return &rgba[(static_cast<size_t>(height - 1 - y) * width + x) * 4];
+  }
 };
 
 /// Reads the bound framebuffer's colour.

@@ -17,8 +17,8 @@ std::vector<MergedMesh> MergeStatic(const std::vector<MeshRenderer*>& renderers,
         return group;
       }
     }
-    merged.push_back(MergedMesh{std::make_shared<Mesh>(), layer, renderer.castShadows,
-                                renderer.receiveShadows});
+    merged.push_back(
+        MergedMesh{std::make_shared<Mesh>(), layer, renderer.castShadows, renderer.receiveShadows});
     return merged.back();
   };
   for (const MeshRenderer* renderer : renderers) {

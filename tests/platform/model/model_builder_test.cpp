@@ -57,9 +57,11 @@ TEST(ModelBuilder, EveryShapeFillsItsSizeAndFacesOutwards) {
 
 TEST(ModelBuilder, PartsSitInTheirBonesSpaceAndCarryColourAndBone) {
   ModelDescription description;
-  description.bones = {Bone("Body", "", Vec3(0, 1, 0)), Bone("Arm", "Body", Vec3(0.5f, 0, 0), Vec3(0, 0, 90))};
-  description.parts = {MakePart(ShapeKind::Box, Vec3(0.2f), Vec3(0), Vec4(1, 0, 0, 1), "Body"),
-                       MakePart(ShapeKind::Box, Vec3(0.2f), Vec3(1, 0, 0), Vec4(0, 0, 1, 1), "Arm")};
+  description.bones = {Bone("Body", "", Vec3(0, 1, 0)),
+                       Bone("Arm", "Body", Vec3(0.5f, 0, 0), Vec3(0, 0, 90))};
+  description.parts = {
+      MakePart(ShapeKind::Box, Vec3(0.2f), Vec3(0), Vec4(1, 0, 0, 1), "Body"),
+      MakePart(ShapeKind::Box, Vec3(0.2f), Vec3(1, 0, 0), Vec4(0, 0, 1, 1), "Arm")};
   Model model = ModelBuilder::Build(description);
   ASSERT_EQ(model.skeleton->Count(), 3);
   const int arm = model.skeleton->Find(Name("Arm"));
@@ -89,10 +91,12 @@ TEST(ModelBuilder, ErrorsNameThePartOrBoneAtFault) {
   };
   ModelPart noProfile = MakePart(ShapeKind::Lathe, Vec3(1), Vec3(0), Vec4(1));
   for (const Case& c :
-       {Case{{{}, {MakePart(ShapeKind::Box, Vec3(1), Vec3(0), Vec4(1)),
-                   MakePart(ShapeKind::Box, Vec3(1), Vec3(0), Vec4(1), "Hed")}},
+       {Case{{{},
+              {MakePart(ShapeKind::Box, Vec3(1), Vec3(0), Vec4(1)),
+               MakePart(ShapeKind::Box, Vec3(1), Vec3(0), Vec4(1), "Hed")}},
              "model part 1: no bone named \"Hed\""},
-        Case{{{Bone("Hand", "Arm", Vec3(0))}, {}}, "model bone \"Hand\": no bone named \"Arm\" before it"},
+        Case{{{Bone("Hand", "Arm", Vec3(0))}, {}},
+             "model bone \"Hand\": no bone named \"Arm\" before it"},
         Case{{{}, {MakePart(ShapeKind::Box, Vec3(1, 0, 1), Vec3(0), Vec4(1))}},
              "model part 0: its size must be positive"},
         Case{{{}, {noProfile}}, "model part 0: a lathe needs two profile points or more"}}) {
@@ -125,7 +129,8 @@ TEST(SkeletonPose, SkinMatricesMoveABonesVerticesWithItAndItsChildren) {
 
 TEST(Skeleton, RefusesMoreBonesThanTheShaderHolds) {
   Skeleton skeleton;
-  for (int i = 1; i < Skeleton::MaxBones; ++i) skeleton.Add(Name("B" + std::to_string(i)), 0, Vec3(0), Quat(1, 0, 0, 0));
+  for (int i = 1; i < Skeleton::MaxBones; ++i)
+    skeleton.Add(Name("B" + std::to_string(i)), 0, Vec3(0), Quat(1, 0, 0, 0));
   EXPECT_THROW(skeleton.Add(Name("OneTooMany"), 0, Vec3(0), Quat(1, 0, 0, 0)), ArgumentError);
 }
 

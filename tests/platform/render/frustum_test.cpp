@@ -12,7 +12,7 @@ TEST(Frustum, KeepsBoxesThatReachIntoTheViewAndDropsTheRest) {
     Vec3 min, max;
     bool seen;
   };
-  for (const Case& c : {Case{{-1, -1, -11}, {1, 1, -9}, true},     // ahead
+  for (const Case& c : {Case{{-1, -1, -11}, {1, 1, -9}, true},      // ahead
                         Case{{-1, -1, 9}, {1, 1, 11}, false},       // behind
                         Case{{30, -1, -11}, {32, 1, -9}, false},    // off to the right
                         Case{{10, -1, -11}, {32, 1, -9}, true},     // straddles the side
@@ -25,7 +25,8 @@ TEST(Frustum, KeepsBoxesThatReachIntoTheViewAndDropsTheRest) {
 
 TEST(Bounds, ATransformedBoxHoldsEveryTransformedCorner) {
   Bounds box{Vec3(-1, 0, -2), Vec3(1, 3, 2)};
-  Mat4 matrix = glm::translate(Mat4(1.0f), Vec3(5, 0, 0)) * glm::mat4_cast(EulerDegrees({0, 90, 0}));
+  Mat4 matrix =
+      glm::translate(Mat4(1.0f), Vec3(5, 0, 0)) * glm::mat4_cast(EulerDegrees({0, 90, 0}));
   Bounds moved = box.Transformed(matrix);
   EXPECT_NEAR(moved.min.x, 3, 1e-5f);
   EXPECT_NEAR(moved.max.x, 7, 1e-5f);

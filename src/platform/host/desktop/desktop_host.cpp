@@ -21,12 +21,12 @@ void OnStopSignal(int) { g_stopSignal = 1; }
 
 // Language codes as the system gives them, with the English names the game knows them by.
 constexpr const char* LanguageNames[][2] = {
-    {"en", "English"},   {"de", "German"},    {"fr", "French"},    {"es", "Spanish"},
-    {"it", "Italian"},   {"pt", "Portuguese"}, {"nl", "Dutch"},     {"ru", "Russian"},
-    {"pl", "Polish"},    {"cs", "Czech"},     {"sv", "Swedish"},   {"da", "Danish"},
-    {"nb", "Norwegian"}, {"no", "Norwegian"}, {"fi", "Finnish"},   {"tr", "Turkish"},
-    {"uk", "Ukrainian"}, {"ja", "Japanese"},  {"ko", "Korean"},    {"zh", "Chinese"},
-    {"ar", "Arabic"},    {"hu", "Hungarian"}, {"ro", "Romanian"},  {"el", "Greek"},
+    {"en", "English"},   {"de", "German"},     {"fr", "French"},   {"es", "Spanish"},
+    {"it", "Italian"},   {"pt", "Portuguese"}, {"nl", "Dutch"},    {"ru", "Russian"},
+    {"pl", "Polish"},    {"cs", "Czech"},      {"sv", "Swedish"},  {"da", "Danish"},
+    {"nb", "Norwegian"}, {"no", "Norwegian"},  {"fi", "Finnish"},  {"tr", "Turkish"},
+    {"uk", "Ukrainian"}, {"ja", "Japanese"},   {"ko", "Korean"},   {"zh", "Chinese"},
+    {"ar", "Arabic"},    {"hu", "Hungarian"},  {"ro", "Romanian"}, {"el", "Greek"},
 };
 
 const Name Fire1("Fire1");
@@ -74,8 +74,20 @@ DesktopHost::DesktopHost(const Options& options) : _state(std::make_unique<State
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
+  const char* noDisplay = "cannot open a window: no display (set DISPLAY or WAYLAND_DISPLAY)";
+  if (!SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY") && !SDL_getenv("SDL_VIDEODRIVER")) {
+    throw HostStartError(noDisplay);
+  }
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     throw HostStartError(std::string("cannot open a window: ") + SDL_GetError());
+  }
+  // With no display SDL falls back to drawing off screen; only tests ask for that on purpose.
+  const char* driver = SDL_GetCurrentVideoDriver();
+  const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+  if (driver && std::strcmp(driver, "offscreen") == 0 &&
+      !(asked && std::strstr(asked, "offscreen"))) {
+    SDL_Quit();
+    throw HostStartError(noDisplay);
   }
   State& s = *_state;
   const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
@@ -193,22 +205,24 @@ bool DesktopHost::PumpEvents() {
       case SDL_MOUSEMOTION:
         if (event.motion.which == SDL_TOUCH_MOUSEID) break;
         input.kind = InputEvent::Kind::PointerMove;
-        input.position = s.ToScreen(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y));
+        input.position =
+            s.ToScreen(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y));
         Input::Queue(input);
         break;
       case SDL_MOUSEBUTTONDOWN:
       case SDL_MOUSEBUTTONUP: {
         if (event.button.which == SDL_TOUCH_MOUSEID) break;
         static const Name buttons[] = {Fire1, Name("Fire2"), Name("Fire3")};
-        int index = event.button.button == SDL_BUTTON_LEFT    ? 0
-                    : event.button.button == SDL_BUTTON_RIGHT ? 1
+        int index = event.button.button == SDL_BUTTON_LEFT     ? 0
+                    : event.button.button == SDL_BUTTON_RIGHT  ? 1
                     : event.button.button == SDL_BUTTON_MIDDLE ? 2
                                                                : -1;
         if (index < 0) break;
         input.kind = event.type == SDL_MOUSEBUTTONDOWN ? InputEvent::Kind::ButtonDown
                                                        : InputEvent::Kind::ButtonUp;
         input.button = buttons[index];
-        input.position = s.ToScreen(static_cast<float>(event.button.x), static_cast<float>(event.button.y));
+        input.position =
+            s.ToScreen(static_cast<float>(event.button.x), static_cast<float>(event.button.y));
         Input::Queue(input);
         break;
       }
@@ -258,9 +272,10 @@ bool DesktopHost::Step(Engine& engine) {
   // Vsync paces the frame when the target is the display's rate or above; otherwise we sleep.
   int target = Time::TargetFrameRate();
   SDL_DisplayMode mode;
-  int refresh = SDL_GetCurrentDisplayMode(std::max(0, SDL_GetWindowDisplayIndex(s.window)), &mode) == 0
-                    ? mode.refresh_rate
-                    : 0;
+  int refresh =
+      SDL_GetCurrentDisplayMode(std::max(0, SDL_GetWindowDisplayIndex(s.window)), &mode) == 0
+          ? mode.refresh_rate
+          : 0;
   int interval = (target <= 0 || (refresh > 0 && target >= refresh)) ? 1 : 0;
   if (interval != s.swapInterval) {
     s.swapInterval = SDL_GL_SetSwapInterval(interval) == 0 ? interval : 0;
