@@ -58,7 +58,8 @@ void Textures::SetBackend(Backend* backend) {
   Table& table = TheTable();
   table.backend = backend;
   if (!backend) return;
-  for (auto& [id, entry] : table.entries) backend->Upload(id, entry.width, entry.height, entry.rgba.data());
+  for (auto& [id, entry] : table.entries)
+    backend->Upload(id, entry.width, entry.height, entry.rgba.data());
 }
 
 size_t Textures::Count() { return TheTable().entries.size(); }

@@ -16,12 +16,12 @@ struct UiVertex {
 
 /// A run of triangles that share a texture and a clip rectangle.
 struct UiBatch {
-  uint32_t texture = 0;          // a `Textures` id; 0 is plain white
-  Vec4 clip{0, 0, 0, 0};         // x, y, width, height in pixels; width 0 means no clipping
+  uint32_t texture = 0;   // a `Textures` id; 0 is plain white
+  Vec4 clip{0, 0, 0, 0};  // x, y, width, height in pixels; width 0 means no clipping
   uint32_t firstIndex = 0;
   uint32_t indexCount = 0;
-  bool distanceField = false;    // the texture holds signed distances (text), not colours
-  float distanceSoftness = 0;    // edge width in distance units, from the text's scale
+  bool distanceField = false;  // the texture holds signed distances (text), not colours
+  float distanceSoftness = 0;  // edge width in distance units, from the text's scale
 };
 
 /// What the interface draws this frame, back to front. Widgets fill it; the renderer draws it over

@@ -1,0 +1,486 @@
+#include "platform/render/renderer.h"
+
+#include <cstdlib>
+#include <vector>
+
+#include "platform/host/host.h"
+#include "platform/render/camera.h"
+#include "platform/render/gl.h"
+#include "platform/render/gl_program.h"
+#include "platform/render/gl_textures.h"
+#include "platform/render/light.h"
+#include "platform/render/mesh_renderer.h"
+#include "platform/render/registry.h"
+#include "platform/render/shaders.h"
+#include "platform/render/static_merge.h"
+#include "platform/scene/object.h"
+#include "platform/scene/time.h"
+
+namespace tamsel {
+
+struct MeshGpu {
+  GLuint vao = 0, vertexBuffer = 0, indexBuffer = 0;
+  GLsizei indexCount = 0;
+  uint64_t version = 0;
+};
+
+void MeshGpuDeleter::operator()(MeshGpu* gpu) const {
+  if (GlContextAlive()) {
+    glDeleteVertexArrays(1, &gpu->vao);
+    glDeleteBuffers(1, &gpu->vertexBuffer);
+    glDeleteBuffers(1, &gpu->indexBuffer);
+  }
+  delete gpu;  // NOLINT: the one owner is Mesh's unique_ptr
+}
+
+namespace {
+
+MeshGpu& Uploaded(Mesh& mesh) {
+  if (!mesh.gpu) {
+    mesh.gpu.reset(new MeshGpu);  // NOLINT: owned by the mesh from here
+    MeshGpu& gpu = *mesh.gpu;
+    glGenVertexArrays(1, &gpu.vao);
+    glGenBuffers(1, &gpu.vertexBuffer);
+    glGenBuffers(1, &gpu.indexBuffer);
+    glBindVertexArray(gpu.vao);
+    glBindBuffer(GL_ARRAY_BUFFER, gpu.vertexBuffer);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu.indexBuffer);
+    const auto stride = static_cast<GLsizei>(sizeof(MeshVertex));
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(0));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(12));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, reinterpret_cast<void*>(24));
+    glEnableVertexAttribArray(3);
+    glVertexAttribPointer(3, 1, GL_UNSIGNED_BYTE, GL_FALSE, stride, reinterpret_cast<void*>(28));
+    glBindVertexArray(0);
+  }
+  MeshGpu& gpu = *mesh.gpu;
+  if (gpu.version != mesh.Version()) {
+    glBindBuffer(GL_ARRAY_BUFFER, gpu.vertexBuffer);
+    glBufferData(GL_ARRAY_BUFFER,
+                 static_cast<GLsizeiptr>(mesh.vertices.size() * sizeof(MeshVertex)),
+                 mesh.vertices.data(), GL_STATIC_DRAW);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu.indexBuffer);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+                 static_cast<GLsizeiptr>(mesh.indices.size() * sizeof(uint32_t)),
+                 mesh.indices.data(), GL_STATIC_DRAW);
+    gpu.indexCount = static_cast<GLsizei>(mesh.indices.size());
+    gpu.version = mesh.Version();
+  }
+  return gpu;
+}
+
+// One thing to draw this frame.
+struct DrawItem {
+  Mesh* mesh = nullptr;
+  Mat4 model{1.0f};
+  const std::vector<Mat4>* bones = nullptr;  // none: identity
+  int layer = 0;
+  bool castShadows = true, receiveShadows = true;
+  Bounds bounds;
+};
+
+// The view of the shadow light: a square around the part of the camera's view that shadows reach,
+// as large whatever the camera's turn and snapped to whole texels, so shadow edges do not crawl.
+Mat4 ShadowViewProjection(const Camera& camera, const Vec3& direction, float distance, int size) {
+  float reach = std::min(distance, camera.farClip);
+  Vec3 corners[8];
+  for (int i = 0; i < 8; ++i) {
+    Vec3 viewport((i & 1) ? 1.0f : 0.0f, (i & 2) ? 1.0f : 0.0f, (i & 4) ? reach : camera.nearClip);
+    corners[i] = camera.ViewportToWorldPoint(viewport);
+  }
+  Vec3 center(0);
+  for (const Vec3& corner : corners) center += corner / 8.0f;
+  float radius = 0;
+  for (const Vec3& corner : corners) radius = std::max(radius, glm::length(corner - center));
+  radius = std::ceil(radius);
+  Vec3 up = std::abs(direction.y) > 0.99f ? Vec3(0, 0, 1) : Vec3(0, 1, 0);
+  float backOff = radius + 60;  // room for casters between the light and the view
+  Mat4 view = glm::lookAt(center - direction * backOff, center, up);
+  Mat4 projection = glm::ortho(-radius, radius, -radius, radius, 0.1f, backOff + radius);
+  Mat4 viewProjection = projection * view;
+  Vec4 origin = viewProjection * Vec4(0, 0, 0, 1) * (static_cast<float>(size) * 0.5f);
+  Vec2 snap = (glm::round(Vec2(origin)) - Vec2(origin)) / (static_cast<float>(size) * 0.5f);
+  return glm::translate(Mat4(1.0f), Vec3(snap, 0)) * viewProjection;
+}
+
+}  // namespace
+
+struct Renderer::State {
+  GlProgram scene{"scene", shaders::SceneVertex, shaders::SceneFragment};
+  GlProgram depth{"depth", shaders::DepthVertex, shaders::DepthFragment};
+  GlProgram blob{"blob", shaders::BlobVertex, shaders::BlobFragment};
+  GlProgram ui{"interface", shaders::UiVertex, shaders::UiFragment};
+  GlTextures textures;
+
+  GLuint shadowTexture = 0, shadowFramebuffer = 0;
+  int shadowSize = 0;
+  GLuint blobVao = 0, blobBuffer = 0, uiVao = 0, uiVertices = 0, uiIndices = 0;
+
+  std::vector<MergedMesh> merged;
+  uint64_t mergedVersion = ~0ull;
+  std::vector<DrawItem> items;
+  std::vector<float> blobVertices;
+  std::vector<Mat4> identityBones{Mat4(1.0f)};
+
+  // Uniform locations, looked up once.
+  struct {
+    GLint viewProjection, model, bones, shadowMatrix, lightDirection, lightColor, lightShadow,
+        lightOn, skyAmbient, groundAmbient, cameraPosition, fogColor, fogRange, receiveShadows,
+        shadowTexel, shadowMap;
+  } sceneAt{};
+  GLint depthViewProjection = 0, depthModel = 0, depthBones = 0;
+  GLint blobViewProjection = 0, blobDarkness = 0;
+  GLint uiScreen = 0, uiTexture = 0, uiDistanceField = 0, uiSoftness = 0;
+
+  State() {
+    GLuint p = scene.Id();
+    sceneAt = {
+        glGetUniformLocation(p, "uViewProjection"), glGetUniformLocation(p, "uModel"),
+        glGetUniformLocation(p, "uBones"),          glGetUniformLocation(p, "uShadowMatrix"),
+        glGetUniformLocation(p, "uLightDirection"), glGetUniformLocation(p, "uLightColor"),
+        glGetUniformLocation(p, "uLightShadow"),    glGetUniformLocation(p, "uLightOn"),
+        glGetUniformLocation(p, "uSkyAmbient"),     glGetUniformLocation(p, "uGroundAmbient"),
+        glGetUniformLocation(p, "uCameraPosition"), glGetUniformLocation(p, "uFogColor"),
+        glGetUniformLocation(p, "uFogRange"),       glGetUniformLocation(p, "uReceiveShadows"),
+        glGetUniformLocation(p, "uShadowTexel"),    glGetUniformLocation(p, "uShadowMap")};
+    depthViewProjection = depth.Uniform("uViewProjection");
+    depthModel = depth.Uniform("uModel");
+    depthBones = depth.Uniform("uBones");
+    blobViewProjection = blob.Uniform("uViewProjection");
+    blobDarkness = blob.Uniform("uBlobDarkness");
+    uiScreen = ui.Uniform("uScreen");
+    uiTexture = ui.Uniform("uTexture");
+    uiDistanceField = ui.Uniform("uDistanceField");
+    uiSoftness = ui.Uniform("uSoftness");
+
+    glGenVertexArrays(1, &blobVao);
+    glGenBuffers(1, &blobBuffer);
+    glBindVertexArray(blobVao);
+    glBindBuffer(GL_ARRAY_BUFFER, blobBuffer);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, 5 * sizeof(float), reinterpret_cast<void*>(0));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, 5 * sizeof(float),
+                          reinterpret_cast<void*>(3 * sizeof(float)));
+
+    glGenVertexArrays(1, &uiVao);
+    glGenBuffers(1, &uiVertices);
+    glGenBuffers(1, &uiIndices);
+    glBindVertexArray(uiVao);
+    glBindBuffer(GL_ARRAY_BUFFER, uiVertices);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, uiIndices);
+    const auto stride = static_cast<GLsizei>(sizeof(UiVertex));
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<void*>(offsetof(UiVertex, position)));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<void*>(offsetof(UiVertex, uv)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<void*>(offsetof(UiVertex, color)));
+    glBindVertexArray(0);
+  }
+
+  ~State() {
+    if (!GlContextAlive()) return;
+    glDeleteTextures(1, &shadowTexture);
+    glDeleteFramebuffers(1, &shadowFramebuffer);
+    GLuint arrays[] = {blobVao, uiVao};
+    glDeleteVertexArrays(2, arrays);
+    GLuint buffers[] = {blobBuffer, uiVertices, uiIndices};
+    glDeleteBuffers(3, buffers);
+  }
+
+  void EnsureShadowMap(int size) {
+    if (shadowSize == size) return;
+    if (!shadowTexture) glGenTextures(1, &shadowTexture);
+    if (!shadowFramebuffer) glGenFramebuffers(1, &shadowFramebuffer);
+    glBindTexture(GL_TEXTURE_2D, shadowTexture);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, size, size, 0, GL_DEPTH_COMPONENT,
+                 GL_UNSIGNED_INT, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
+    glBindFramebuffer(GL_FRAMEBUFFER, shadowFramebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, shadowTexture, 0);
+    GLenum none = GL_NONE;
+    glDrawBuffers(1, &none);
+    glReadBuffer(GL_NONE);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    shadowSize = size;
+  }
+};
+
+Renderer::Renderer() {
+  SetGlContextAlive(true);
+  _state = std::make_unique<State>();
+}
+
+Renderer::~Renderer() { _state.reset(); }
+
+void Renderer::ScreenshotFromEnvironment() {
+  const char* path = std::getenv("TAMSEL_SCREENSHOT");
+  if (!path || !*path) return;
+  _environmentShot = path;
+  const char* frame = std::getenv("TAMSEL_SCREENSHOT_FRAME");
+  _environmentFrame = frame ? std::strtoull(frame, nullptr, 10) : 5;
+}
+
+FrameImage Renderer::ReadBack() const {
+  Vec2 size = Host::Get().ScreenSize();
+  return ReadFrame(static_cast<int>(size.x), static_cast<int>(size.y));
+}
+
+void Renderer::Draw() {
+  State& s = *_state;
+  _stats = RenderStats{};
+  Vec2 screen = Host::Get().ScreenSize();
+  int width = static_cast<int>(screen.x), height = static_cast<int>(screen.y);
+  if (width < 1 || height < 1) return;  // minimised
+  auto drawElements = [&](GLsizei count, const void* offset) {
+    glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT, offset);
+    ++_stats.drawCalls;
+  };
+
+  RenderRegistry& registry = RenderRegistry::Get();
+  if (s.mergedVersion != registry.staticRenderers.Version()) {
+    s.merged = MergeStatic(registry.staticRenderers.Items());
+    s.mergedVersion = registry.staticRenderers.Version();
+  }
+  _stats.staticBatches = static_cast<int>(s.merged.size());
+
+  Camera* camera = Camera::Main();
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glViewport(0, 0, width, height);
+  glDisable(GL_SCISSOR_TEST);
+  glDepthMask(GL_TRUE);
+  Vec4 background = camera ? camera->backgroundColor : Vec4(0.1f, 0.1f, 0.12f, 1);
+  glClearColor(background.x, background.y, background.z, 1);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+
+  if (camera) {
+    // What there is to draw, before culling.
+    s.items.clear();
+    for (const MergedMesh& group : s.merged) {
+      s.items.push_back(DrawItem{group.mesh.get(), Mat4(1.0f), nullptr, group.layer,
+                                 group.castShadows, group.receiveShadows, group.mesh->GetBounds()});
+    }
+    for (MeshRenderer* renderer : registry.renderers.Items()) {
+      if (!renderer->mesh || renderer->mesh->indices.empty()) continue;
+      const bool skinned = renderer->GetSkeleton() && renderer->Pose().Count() > 1;
+      s.items.push_back(DrawItem{renderer->mesh.get(), renderer->GetTransform().LocalToWorld(),
+                                 skinned ? &renderer->Pose().SkinMatrices() : nullptr,
+                                 renderer->GetObject().Layer(), renderer->castShadows,
+                                 renderer->receiveShadows, renderer->WorldBounds()});
+    }
+
+    // The lights, and the one that casts shadows.
+    const std::vector<Light*>& lights = registry.lights.Items();
+    const int lightCount = std::min(static_cast<int>(lights.size()), Light::MaxLights);
+    int shadowLight = -1;
+    if (settings.shadows) {
+      for (int i = 0; i < lightCount; ++i) {
+        if (lights[i]->shadows) {
+          shadowLight = i;
+          break;
+        }
+      }
+    }
+
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    glFrontFace(GL_CW);  // see ModelBuilder: this world is left-handed
+    glDisable(GL_BLEND);
+
+    auto bones = [&](const DrawItem& item) -> const std::vector<Mat4>& {
+      return item.bones ? *item.bones : s.identityBones;
+    };
+
+    Mat4 shadowMatrix(1.0f);
+    if (shadowLight >= 0) {
+      Mat4 lightViewProjection =
+          ShadowViewProjection(*camera, lights[shadowLight]->Direction(), settings.shadowDistance,
+                               settings.shadowMapSize);
+      s.EnsureShadowMap(settings.shadowMapSize);
+      glBindFramebuffer(GL_FRAMEBUFFER, s.shadowFramebuffer);
+      glViewport(0, 0, s.shadowSize, s.shadowSize);
+      glClear(GL_DEPTH_BUFFER_BIT);
+      glUseProgram(s.depth.Id());
+      glUniformMatrix4fv(s.depthViewProjection, 1, GL_FALSE, &lightViewProjection[0][0]);
+      glEnable(GL_POLYGON_OFFSET_FILL);
+      glPolygonOffset(1.5f, 3.0f);
+      Frustum lightFrustum(lightViewProjection);
+      for (const DrawItem& item : s.items) {
+        if (!item.castShadows || !lightFrustum.Overlaps(item.bounds)) continue;
+        MeshGpu& gpu = Uploaded(*item.mesh);
+        glUniformMatrix4fv(s.depthModel, 1, GL_FALSE, &item.model[0][0]);
+        const std::vector<Mat4>& matrices = bones(item);
+        glUniformMatrix4fv(s.depthBones, static_cast<GLsizei>(matrices.size()), GL_FALSE,
+                           &matrices[0][0][0]);
+        glBindVertexArray(gpu.vao);
+        drawElements(gpu.indexCount, nullptr);
+        ++_stats.shadowDrawCalls;
+      }
+      glDisable(GL_POLYGON_OFFSET_FILL);
+      glBindFramebuffer(GL_FRAMEBUFFER, 0);
+      glViewport(0, 0, width, height);
+      const Mat4 bias = glm::translate(Mat4(1.0f), Vec3(0.5f)) * glm::scale(Mat4(1.0f), Vec3(0.5f));
+      shadowMatrix = bias * lightViewProjection;
+    }
+
+    // The scene.
+    const auto& at = s.sceneAt;
+    Mat4 viewProjection = camera->ViewProjectionMatrix();
+    Vec3 cameraPosition = camera->GetTransform().Position();
+    glUseProgram(s.scene.Id());
+    glUniformMatrix4fv(at.viewProjection, 1, GL_FALSE, &viewProjection[0][0]);
+    glUniformMatrix4fv(at.shadowMatrix, 1, GL_FALSE, &shadowMatrix[0][0]);
+    Vec3 directions[Light::MaxLights], colors[Light::MaxLights];
+    float shadowing[Light::MaxLights] = {0, 0, 0, 0};
+    for (int i = 0; i < Light::MaxLights; ++i) {
+      directions[i] = i < lightCount ? lights[i]->Direction() : Vec3(0, -1, 0);
+      colors[i] = i < lightCount ? lights[i]->color * lights[i]->intensity : Vec3(0);
+      if (i == shadowLight) shadowing[i] = Clamp01(lights[i]->shadowStrength);
+    }
+    glUniform3fv(at.lightDirection, Light::MaxLights, &directions[0][0]);
+    glUniform3fv(at.lightColor, Light::MaxLights, &colors[0][0]);
+    glUniform1fv(at.lightShadow, Light::MaxLights, shadowing);
+    glUniform3fv(at.skyAmbient, 1, &settings.skyAmbient[0]);
+    glUniform3fv(at.groundAmbient, 1, &settings.groundAmbient[0]);
+    glUniform3fv(at.cameraPosition, 1, &cameraPosition[0]);
+    glUniform3fv(at.fogColor, 1, &settings.fogColor[0]);
+    Vec2 fogRange =
+        settings.fog ? Vec2(settings.fogStart, std::max(settings.fogEnd, settings.fogStart + 0.01f))
+                     : Vec2(1e30f, 2e30f);
+    glUniform2fv(at.fogRange, 1, &fogRange[0]);
+    Vec2 texel(s.shadowSize > 0 ? 1.0f / static_cast<float>(s.shadowSize) : 0.0f);
+    glUniform2fv(at.shadowTexel, 1, &texel[0]);
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, s.shadowTexture);
+    glUniform1i(at.shadowMap, 1);
+    glActiveTexture(GL_TEXTURE0);
+
+    Frustum frustum(viewProjection);
+    int litLayer = -1;
+    for (const DrawItem& item : s.items) {
+      if (!frustum.Overlaps(item.bounds)) {
+        ++_stats.culledRenderers;
+        continue;
+      }
+      if (item.layer != litLayer) {
+        Vec4 on(0);
+        for (int i = 0; i < lightCount; ++i) on[i] = lights[i]->Lights(item.layer) ? 1.0f : 0.0f;
+        glUniform4fv(at.lightOn, 1, &on[0]);
+        litLayer = item.layer;
+      }
+      MeshGpu& gpu = Uploaded(*item.mesh);
+      glUniformMatrix4fv(at.model, 1, GL_FALSE, &item.model[0][0]);
+      const std::vector<Mat4>& matrices = bones(item);
+      glUniformMatrix4fv(at.bones, static_cast<GLsizei>(matrices.size()), GL_FALSE,
+                         &matrices[0][0][0]);
+      glUniform1f(at.receiveShadows, item.receiveShadows && shadowLight >= 0 ? 1.0f : 0.0f);
+      glBindVertexArray(gpu.vao);
+      drawElements(gpu.indexCount, nullptr);
+      ++_stats.drawnRenderers;
+      _stats.triangles += static_cast<size_t>(gpu.indexCount / 3);
+    }
+
+    // Blob shadows stand in for the shadow map when it is off: one draw for all of them.
+    if (shadowLight < 0) {
+      s.blobVertices.clear();
+      for (MeshRenderer* renderer : registry.renderers.Items()) {
+        float r = renderer->blobShadowRadius;
+        if (r <= 0) continue;
+        Vec3 p = renderer->GetTransform().Position() + Vec3(0, 0.03f, 0);
+        if (!frustum.Overlaps(Bounds{p - Vec3(r), p + Vec3(r)})) continue;
+        const float corners[6][2] = {{-1, -1}, {-1, 1}, {1, 1}, {-1, -1}, {1, 1}, {1, -1}};
+        for (const auto& c : corners) {
+          s.blobVertices.insert(s.blobVertices.end(),
+                                {p.x + c[0] * r, p.y, p.z + c[1] * r, c[0], c[1]});
+        }
+      }
+      if (!s.blobVertices.empty()) {
+        glUseProgram(s.blob.Id());
+        glUniformMatrix4fv(s.blobViewProjection, 1, GL_FALSE, &viewProjection[0][0]);
+        glUniform1f(s.blobDarkness, settings.blobDarkness);
+        glBindVertexArray(s.blobVao);
+        glBindBuffer(GL_ARRAY_BUFFER, s.blobBuffer);
+        glBufferData(GL_ARRAY_BUFFER,
+                     static_cast<GLsizeiptr>(s.blobVertices.size() * sizeof(float)),
+                     s.blobVertices.data(), GL_STREAM_DRAW);
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+        glDepthMask(GL_FALSE);
+        glEnable(GL_POLYGON_OFFSET_FILL);
+        glPolygonOffset(-1.0f, -2.0f);
+        glDisable(GL_CULL_FACE);
+        glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(s.blobVertices.size() / 5));
+        ++_stats.drawCalls;
+        glDisable(GL_POLYGON_OFFSET_FILL);
+        glDepthMask(GL_TRUE);
+      }
+    }
+  }
+
+  // The interface, over everything, in one pass.
+  const UiDrawData* ui = _uiSource ? _uiSource() : nullptr;
+  if (ui && !ui->batches.empty() && !ui->indices.empty()) {
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glUseProgram(s.ui.Id());
+    glUniform2f(s.uiScreen, screen.x, screen.y);
+    glUniform1i(s.uiTexture, 0);
+    glActiveTexture(GL_TEXTURE0);
+    glBindVertexArray(s.uiVao);
+    glBindBuffer(GL_ARRAY_BUFFER, s.uiVertices);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(ui->vertices.size() * sizeof(UiVertex)),
+                 ui->vertices.data(), GL_STREAM_DRAW);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, s.uiIndices);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+                 static_cast<GLsizeiptr>(ui->indices.size() * sizeof(uint32_t)), ui->indices.data(),
+                 GL_STREAM_DRAW);
+    for (const UiBatch& batch : ui->batches) {
+      if (batch.indexCount == 0 || batch.firstIndex + batch.indexCount > ui->indices.size())
+        continue;
+      if (batch.clip.z > 0) {
+        if (batch.clip.w <= 0) continue;
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(static_cast<GLint>(batch.clip.x), static_cast<GLint>(batch.clip.y),
+                  static_cast<GLsizei>(batch.clip.z), static_cast<GLsizei>(batch.clip.w));
+      } else {
+        glDisable(GL_SCISSOR_TEST);
+      }
+      glBindTexture(GL_TEXTURE_2D, s.textures.Find(batch.texture));
+      glUniform1f(s.uiDistanceField, batch.distanceField ? 1.0f : 0.0f);
+      glUniform1f(s.uiSoftness, batch.distanceSoftness);
+      drawElements(static_cast<GLsizei>(batch.indexCount),
+                   reinterpret_cast<const void*>(static_cast<uintptr_t>(batch.firstIndex) * 4));
+      ++_stats.uiDrawCalls;
+    }
+    glDisable(GL_SCISSOR_TEST);
+  }
+  glBindVertexArray(0);
+
+  if (!_screenshotPath.empty()) {
+    SavePng(ReadBack(), _screenshotPath);
+    _screenshotPath.clear();
+  }
+  if (!_environmentShot.empty() && Time::FrameCount() >= _environmentFrame) {
+    SavePng(ReadBack(), _environmentShot);
+    _environmentShot.clear();
+    if (Engine::Exists()) Engine::Get().RequestQuit();
+  }
+}
+
+}  // namespace tamsel
