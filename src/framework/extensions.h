@@ -16,7 +16,8 @@ class Object;
 
 /// Small helpers on reactive values and collections that the whole game leans on.
 struct Extensions {
-  /// Subscribes and makes sure `action` sees the current value exactly once at once, then every push.
+  /// Subscribes and makes sure `action` sees the current value exactly once at once, then every
+  /// push.
   template <class T, class F>
   [[nodiscard]] static Disposable SubscribeAndDo(const ReadOnlyReactive<T>& prop, F&& action) {
     auto done = std::make_shared<bool>(false);

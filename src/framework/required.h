@@ -17,14 +17,15 @@ class Transform;
 
 namespace required {
 
-/// `amount` divided by the source's "cooldownRate%" and "cooldownRate*"; unchanged without a source.
+/// `amount` divided by the source's "cooldownRate%" and "cooldownRate*"; unchanged without a
+/// source.
 float Cooldown(float amount, const ContextPtr& context);
 /// `amount` times the source's "o_tempDuration%" and the destination's "i_tempDuration%".
 float TempDuration(float amount, const ContextPtr& context);
 /// The signed change per tick of an over-time change, live.
 Share<std::shared_ptr<const ReadOnlyReactive<float>>> DamageOverTime(
-    std::shared_ptr<const ReadOnlyReactive<float>> amountPerTick, Name resource, const ContextPtr& context,
-    std::shared_ptr<const ReadOnlyReactive<float>> outgoingMultiplier);
+    std::shared_ptr<const ReadOnlyReactive<float>> amountPerTick, Name resource,
+    const ContextPtr& context, std::shared_ptr<const ReadOnlyReactive<float>> outgoingMultiplier);
 
 /// The nearest member at or above `member` that is a hero, a monster, or either.
 std::shared_ptr<HierarchyMember> GetHeroHM(const std::shared_ptr<HierarchyMember>& member);

@@ -23,7 +23,7 @@ class Event : public Component {
   /// Draws a new context where a kind has one to draw; the trigger calls it before a firing.
   virtual void RefreshContext() {}
 
-  MemberPtr self;      // the member of the nearest host up the parent chain, found at creation
+  MemberPtr self;  // the member of the nearest host up the parent chain, found at creation
   bool started = false;
 
   void Created() final { EventCreated(); }

@@ -31,7 +31,9 @@ class CategorySet final : public Shared {
     _names.erase(found);
     return true;
   }
-  bool Contains(Name name) const { return std::find(_names.begin(), _names.end(), name) != _names.end(); }
+  bool Contains(Name name) const {
+    return std::find(_names.begin(), _names.end(), name) != _names.end();
+  }
   size_t Size() const { return _names.size(); }
   bool Empty() const { return _names.empty(); }
   const std::vector<Name>& Names() const { return _names; }

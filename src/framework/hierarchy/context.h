@@ -29,9 +29,11 @@ class Context final : public Shared {
           ContextPtr from = nullptr, std::shared_ptr<ContextData> data = nullptr)
       : src(std::move(src)), dest(std::move(dest)), from(std::move(from)), data(std::move(data)) {}
 
-  static ContextPtr Make(std::shared_ptr<HierarchyMember> src, std::shared_ptr<HierarchyMember> dest,
-                         ContextPtr from = nullptr, std::shared_ptr<ContextData> data = nullptr) {
-    return std::make_shared<Context>(std::move(src), std::move(dest), std::move(from), std::move(data));
+  static ContextPtr Make(std::shared_ptr<HierarchyMember> src,
+                         std::shared_ptr<HierarchyMember> dest, ContextPtr from = nullptr,
+                         std::shared_ptr<ContextData> data = nullptr) {
+    return std::make_shared<Context>(std::move(src), std::move(dest), std::move(from),
+                                     std::move(data));
   }
 
   /// The named values, made empty on first use.

@@ -26,14 +26,19 @@ struct LabelNode {
 struct LabelKey {
   Name fragment;
   const LabelNode* parent;
-  bool operator==(const LabelKey& other) const { return fragment == other.fragment && parent == other.parent; }
+  bool operator==(const LabelKey& other) const {
+    return fragment == other.fragment && parent == other.parent;
+  }
 };
 struct LabelKeyHash {
-  size_t operator()(const LabelKey& k) const { return k.fragment.Id() * 0x9E3779B1u ^ std::hash<const void*>()(k.parent); }
+  size_t operator()(const LabelKey& k) const {
+    return k.fragment.Id() * 0x9E3779B1u ^ std::hash<const void*>()(k.parent);
+  }
 };
 
 struct LabelIndex {
-  std::unordered_map<LabelKey, std::unique_ptr<LabelNode>, LabelKeyHash> nodes;  // looked up, never walked
+  std::unordered_map<LabelKey, std::unique_ptr<LabelNode>, LabelKeyHash>
+      nodes;  // looked up, never walked
 };
 
 LabelIndex& Labels() {
@@ -133,7 +138,8 @@ void HierarchyMember::SetBehaviour(HMBehaviour* behaviour) {
   if (_behaviourUsed) {
     throw NotSupportedError("Can't change the attached behaviour after it's been used in any way.");
   }
-  if (!behaviour || behaviour->Destroying()) throw ArgumentMissingError("Can't set behaviour to null.");
+  if (!behaviour || behaviour->Destroying())
+    throw ArgumentMissingError("Can't set behaviour to null.");
   if (ReceiveEventsFromHMBehaviour()) behaviour->Connect(Self());
   _behaviour = behaviour;
 }
@@ -155,7 +161,9 @@ DisposableBag& HierarchyMember::Disposables() {
 InheritedValues& HierarchyMember::Ivs() {
   if (_ivs) return *_ivs;
   if (HasIVs()) {
-    _ivs = std::make_shared<InheritedValues>(weak_from_this().lock() ? std::static_pointer_cast<HierarchyMember>(shared_from_this()) : nullptr);
+    _ivs = std::make_shared<InheritedValues>(
+        weak_from_this().lock() ? std::static_pointer_cast<HierarchyMember>(shared_from_this())
+                                : nullptr);
     return *_ivs;
   }
   MemberPtr parent = HierarchyParent();
@@ -169,8 +177,12 @@ ResourcePool& HierarchyMember::Resources() {
   if (_resources) return *_resources;
   if (HasResources()) {
     _resources = std::make_shared<ResourcePool>();
-    _resources->spawner() = [](const Name&) { return std::make_shared<ReactiveValue<float>>(0.0f); };
-    _resources->destroyer() = [](const FloatValue& value) { return std::fabs(value->Value()) <= Epsilon; };
+    _resources->spawner() = [](const Name&) {
+      return std::make_shared<ReactiveValue<float>>(0.0f);
+    };
+    _resources->destroyer() = [](const FloatValue& value) {
+      return std::fabs(value->Value()) <= Epsilon;
+    };
     return *_resources;
   }
   MemberPtr parent = HierarchyParent();

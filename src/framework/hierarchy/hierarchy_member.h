@@ -67,7 +67,8 @@ class HierarchyMember : public Shared {
   InheritedValues& Ivs();
   ResourcePool& Resources();
   MetaPool& Meta();
-  /// Keeps "maxCalculated_<resource>" at (maxBase + "max+") * "max*" * "max%" for the member's life.
+  /// Keeps "maxCalculated_<resource>" at (maxBase + "max+") * "max*" * "max%" for the member's
+  /// life.
   void InitMaxResource(Name resource, float maxBase, CategorySetPtr categories,
                        bool dontMaintainProportionality);
 

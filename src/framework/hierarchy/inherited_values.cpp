@@ -192,7 +192,8 @@ float InheritedValues::Get(Name key, CategorySetPtr categories, Name resource) {
   if (!categories) categories = std::make_shared<CategorySet>();
   categories->Add(Name());
   if (const auto* store = _resourceIvs.Peek(resource)) {
-    if (const FloatValue* live = (*store)->Aggregates().Peek(IvAggregateKey{key, categories.get()})) {
+    if (const FloatValue* live =
+            (*store)->Aggregates().Peek(IvAggregateKey{key, categories.get()})) {
       return (*live)->Value();
     }
   }

@@ -21,7 +21,8 @@ class Outcome : public Shared {
 };
 using OutcomePtr = std::shared_ptr<Outcome>;
 
-/// Runs each outcome in list order with the same context, so later ones see what earlier ones wrote.
+/// Runs each outcome in list order with the same context, so later ones see what earlier ones
+/// wrote.
 class OMultiple final : public Outcome {
  public:
   std::vector<OutcomePtr> outcomes;

@@ -107,8 +107,8 @@ ReactiveShare<R> Mapped(ReactiveShare<C> child, F f) {
 /// fold(values of every child, in list order), recomputed on each push of any child. A missing
 /// list and an empty one give their own fixed results.
 template <class R, class C, class Fold>
-ReactiveShare<R> Folded(const std::vector<DVR<C>>* children, const ContextPtr& context, R whenMissing,
-                        R whenEmpty, Fold fold) {
+ReactiveShare<R> Folded(const std::vector<DVR<C>>* children, const ContextPtr& context,
+                        R whenMissing, R whenEmpty, Fold fold) {
   if (!children) return Snapshot<R>(std::move(whenMissing));
   if (children->empty()) return Snapshot<R>(std::move(whenEmpty));
   auto result = std::make_shared<ReactiveValue<R>>(whenEmpty);

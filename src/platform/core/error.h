@@ -23,7 +23,8 @@ struct ArgumentMissingError : ArgumentError {
   using ArgumentError::ArgumentError;
 };
 struct NullReferenceError : std::runtime_error {
-  explicit NullReferenceError(const std::string& what = "Object reference not set to an instance of an object.")
+  explicit NullReferenceError(
+      const std::string& what = "Object reference not set to an instance of an object.")
       : std::runtime_error(what) {}
 };
 /// A text that should have held a number or a format item did not.
@@ -39,8 +40,8 @@ struct DeadReferenceError : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-/// Where reports of caught errors go. The default prints to standard error; tests install a sink that
-/// fails the test. Returns the previous sink.
+/// Where reports of caught errors go. The default prints to standard error; tests install a sink
+/// that fails the test. Returns the previous sink.
 using ErrorSink = std::function<void(std::string_view where, std::string_view message)>;
 ErrorSink SetErrorSink(ErrorSink sink);
 
@@ -50,7 +51,8 @@ void ReportError(std::string_view where, std::string_view message);
 /// How many errors have been reported in this process.
 int ReportedErrorCount();
 
-/// Runs `body`, and reports instead of letting an exception escape. `where` is built only on failure.
+/// Runs `body`, and reports instead of letting an exception escape. `where` is built only on
+/// failure.
 template <class Body, class Where>
 bool Guarded(Body&& body, Where&& where) {
   try {

@@ -51,7 +51,9 @@ float AngleBetween(const Quat& a, const Quat& b);
 
 inline float Clamp01(float v) { return v < 0 ? 0 : (v > 1 ? 1 : v); }
 inline float Lerp(float a, float b, float t) { return a + (b - a) * Clamp01(t); }
-inline float InverseLerp(float a, float b, float v) { return a == b ? 0.0f : Clamp01((v - a) / (b - a)); }
+inline float InverseLerp(float a, float b, float v) {
+  return a == b ? 0.0f : Clamp01((v - a) / (b - a));
+}
 inline Vec3 MoveTowards(const Vec3& from, const Vec3& to, float maxStep) {
   Vec3 delta = to - from;
   float length = glm::length(delta);

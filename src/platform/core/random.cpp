@@ -45,8 +45,9 @@ void Random::Seed(uint64_t seed) { Gen().Seed(seed); }
 
 void Random::SeedFromSystem() {
   std::random_device device;
-  uint64_t seed = (static_cast<uint64_t>(device()) << 32) ^ device() ^
-                  static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+  uint64_t seed =
+      (static_cast<uint64_t>(device()) << 32) ^ device() ^
+      static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
   Gen().Seed(seed);
 }
 

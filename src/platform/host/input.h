@@ -21,9 +21,9 @@ struct Touch {
 struct InputEvent {
   enum class Kind { ButtonDown, ButtonUp, PointerMove, Wheel, TouchDown, TouchMove, TouchUp };
   Kind kind = Kind::PointerMove;
-  Name button;            // "Fire1" is the primary button or the first touch
-  Vec2 position{0, 0};    // pointer or touch
-  Vec2 wheel{0, 0};       // turns, for Wheel
+  Name button;          // "Fire1" is the primary button or the first touch
+  Vec2 position{0, 0};  // pointer or touch
+  Vec2 wheel{0, 0};     // turns, for Wheel
   int touchId = 0;
 };
 

@@ -15,7 +15,8 @@ Engine::Engine() : _scheduler(std::make_unique<Scheduler>()), _scene(std::make_u
 
 Engine::~Engine() {
   Quit();
-  // Systems may hold handles into the scene; they go after it has been torn down, before it is freed.
+  // Systems may hold handles into the scene; they go after it has been torn down, before it is
+  // freed.
   _systems.clear();
   _scene.reset();
   _scheduler.reset();

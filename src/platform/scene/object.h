@@ -39,7 +39,9 @@ class Object final : public SceneEntity {
   // The hierarchy. Reparenting keeps the world placement unless told not to.
   Object* Parent() const { return _parent; }
   const std::vector<Object*>& Children() const { return _children; }
-  Object* Child(size_t index) const { return index < _children.size() ? _children[index] : nullptr; }
+  Object* Child(size_t index) const {
+    return index < _children.size() ? _children[index] : nullptr;
+  }
   Object* FindChild(std::string_view name) const;
   void SetParent(Object* parent, bool keepWorldPlacement = true);
   bool IsDescendantOf(const Object& ancestor) const;

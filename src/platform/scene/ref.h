@@ -90,5 +90,7 @@ class Ref {
 
 template <class T>
 struct std::hash<tamsel::Ref<T>> {
-  size_t operator()(const tamsel::Ref<T>& ref) const noexcept { return std::hash<uint64_t>()(ref.Key()); }
+  size_t operator()(const tamsel::Ref<T>& ref) const noexcept {
+    return std::hash<uint64_t>()(ref.Key());
+  }
 };

@@ -106,10 +106,14 @@ namespace {
 
 bool IsDue(Wait::Kind wait, double due, uint64_t askedIn) {
   switch (wait) {
-    case Wait::Kind::NextFrame: return Time::FrameCount() > askedIn;
-    case Wait::Kind::Seconds: return Time::Now() >= due && Time::FrameCount() > askedIn;
-    case Wait::Kind::RealSeconds: return Time::RealNow() >= due && Time::FrameCount() > askedIn;
-    default: return false;
+    case Wait::Kind::NextFrame:
+      return Time::FrameCount() > askedIn;
+    case Wait::Kind::Seconds:
+      return Time::Now() >= due && Time::FrameCount() > askedIn;
+    case Wait::Kind::RealSeconds:
+      return Time::RealNow() >= due && Time::FrameCount() > askedIn;
+    default:
+      return false;
   }
 }
 
@@ -142,7 +146,8 @@ void Scheduler::RunFrameWork() {
             } else if (Time::Now() >= entry->due) {
               entry->due += entry->interval;
               // Catch up at most one more tick a frame, so a long stall does not burst.
-              if (Time::Now() >= entry->due + entry->interval) entry->due = Time::Now() + entry->interval;
+              if (Time::Now() >= entry->due + entry->interval)
+                entry->due = Time::Now() + entry->interval;
               Guarded(entry->fn, [] { return std::string("interval"); });
             }
           }

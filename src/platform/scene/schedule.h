@@ -36,7 +36,8 @@ class Scheduler {
 
   /// Once, after `seconds` of game time (real time when asked).
   [[nodiscard]] Disposable Delay(double seconds, std::function<void()> fn, bool realTime = false);
-  /// Every `seconds` of game time, keeping the remainder so as not to drift; 0 or less: once a frame.
+  /// Every `seconds` of game time, keeping the remainder so as not to drift; 0 or less: once a
+  /// frame.
   [[nodiscard]] Disposable Interval(double seconds, std::function<void()> fn);
   [[nodiscard]] Disposable NextFrame(std::function<void()> fn);
   /// At the end of this frame, after drawing.

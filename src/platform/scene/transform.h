@@ -43,7 +43,9 @@ class Transform {
   const Mat4& LocalToWorld() const;
   Mat4 WorldToLocal() const { return glm::inverse(LocalToWorld()); }
   Vec3 TransformPoint(const Vec3& local) const { return Vec3(LocalToWorld() * Vec4(local, 1)); }
-  Vec3 InverseTransformPoint(const Vec3& world) const { return Vec3(WorldToLocal() * Vec4(world, 1)); }
+  Vec3 InverseTransformPoint(const Vec3& world) const {
+    return Vec3(WorldToLocal() * Vec4(world, 1));
+  }
   Vec3 TransformDirection(const Vec3& local) const { return Rotation() * local; }
 
   /// Grows whenever this transform's world placement may have changed; caches compare it.

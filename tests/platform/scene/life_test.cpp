@@ -11,8 +11,8 @@
 namespace tamsel {
 namespace {
 
-using testing::Once;
 using testing::HookProbe;
+using testing::Once;
 using testing::ProbeLog;
 using testing::When;
 using Log = std::vector<std::string>;
@@ -118,8 +118,10 @@ TEST_F(Life, FirstFrameComesOnceBeforeTheFirstFrameAndNeverInsideItsCreator) {
   Object& object = scene().CreateObject("object");
   Add(object, "a",
       {{When::FirstFrame, [](HookProbe& p) { p.GetObject().AddComponent<HookProbe>("fromFirst"); }},
-       {When::Frame, Once([](HookProbe& p) { p.GetObject().AddComponent<HookProbe>("fromFrame"); })},
-       {When::LateFrame, Once([](HookProbe& p) { p.GetObject().AddComponent<HookProbe>("fromLate"); })}});
+       {When::Frame,
+        Once([](HookProbe& p) { p.GetObject().AddComponent<HookProbe>("fromFrame"); })},
+       {When::LateFrame,
+        Once([](HookProbe& p) { p.GetObject().AddComponent<HookProbe>("fromLate"); })}});
   HookProbe& late = Add(object, "late");
   late.SetEnabled(false);
   Take();
@@ -240,12 +242,12 @@ TEST_F(Life, LoadingDestroysWhatIsNotKeptThenUnloadsThenBuildsTheNewScene) {
   scene().SetBuilder([](Scene& scene, const std::string& name) {
     ProbeLog().push_back("build " + name);
     Object& root = scene.CreateObject("new");
-    root.AddComponent<HookProbe>("n", HookProbe::Actions{{When::Created, [](HookProbe& p) {
-                                                    if (p.GetComponentInChildren<HookProbe>() != &p)
-                                                      return;
-                                                    if (p.GetObject().FindChild("part"))
-                                                      ProbeLog().push_back("sawPart");
-                                                  }}});
+    root.AddComponent<HookProbe>(
+        "n", HookProbe::Actions{{When::Created, [](HookProbe& p) {
+                                   if (p.GetComponentInChildren<HookProbe>() != &p) return;
+                                   if (p.GetObject().FindChild("part"))
+                                     ProbeLog().push_back("sawPart");
+                                 }}});
     scene.CreateObject("part", &root).AddComponent<HookProbe>("p");
   });
   DisposableBag bag;

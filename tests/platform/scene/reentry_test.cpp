@@ -12,8 +12,8 @@
 namespace tamsel {
 namespace {
 
-using testing::Once;
 using testing::HookProbe;
+using testing::Once;
 using testing::ProbeLog;
 using testing::When;
 using Log = std::vector<std::string>;
