@@ -88,7 +88,7 @@ CookResult Cook(const CookInput& input) {
   std::vector<Doc> templateFiles, sceneFiles;
   templateFiles.reserve(input.templates.size());
   sceneFiles.reserve(input.scenes.size());
-  OrderedMap<const Doc*> sources;
+  OrderedMap<std::string, const Doc*> sources;
   for (const SourceFile& file : input.templates) {
     int id = pack.Files().Add(file.path);
     templateFiles.push_back(ReadYaml(file.text, id, pack.Files(), errors));

@@ -19,8 +19,8 @@ namespace tamsel::cook {
 /// remembers the object path its references start from.
 class Flattener {
  public:
-  Flattener(const OrderedMap<const Doc*>& sources, const TypeRegistry& types, const DocFiles& files,
-            std::vector<std::string>& errors)
+  Flattener(const OrderedMap<std::string, const Doc*>& sources, const TypeRegistry& types,
+            const DocFiles& files, std::vector<std::string>& errors)
       : _sources(sources), _types(types), _files(files), _errors(errors) {}
 
   /// The resolved tree of the template `name`; `at` is where it was asked for, for errors.
@@ -36,11 +36,11 @@ class Flattener {
   std::string Canonical(const std::string& tag) const;
   void Error(const Doc& at, const std::string& message);
 
-  const OrderedMap<const Doc*>& _sources;
+  const OrderedMap<std::string, const Doc*>& _sources;
   const TypeRegistry& _types;
   const DocFiles& _files;
   std::vector<std::string>& _errors;
-  OrderedMap<Doc> _done;
+  OrderedMap<std::string, Doc> _done;
   std::vector<std::string> _stack;
 };
 

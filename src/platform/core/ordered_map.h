@@ -41,6 +41,8 @@ class OrderedMap {
   V& operator[](const K& key) {
     return GetOrAdd(key, [] { return V(); });
   }
+  /// Adds or replaces; a replaced key keeps its place.
+  void Set(const K& key, V value) { (*this)[key] = std::move(value); }
   bool Erase(const K& key) {
     auto found = _index.find(key);
     if (found == _index.end()) return false;
@@ -70,6 +72,34 @@ class OrderedMap {
       if (slot) fn(slot->first, slot->second);
     }
   }
+  // Walking in insertion order, with structured bindings: `for (auto& [key, value] : map)`.
+  template <class Slots, class Item>
+  class Iterator {
+   public:
+    Iterator(Slots* slots, size_t at) : _slots(slots), _at(at) { Skip(); }
+    Item& operator*() const { return *(*_slots)[_at]; }
+    Item* operator->() const { return &*(*_slots)[_at]; }
+    Iterator& operator++() {
+      ++_at;
+      Skip();
+      return *this;
+    }
+    bool operator!=(const Iterator& other) const { return _at != other._at; }
+    bool operator==(const Iterator& other) const { return _at == other._at; }
+
+   private:
+    void Skip() {
+      while (_at < _slots->size() && !(*_slots)[_at]) ++_at;
+    }
+    Slots* _slots;
+    size_t _at;
+  };
+  using Slots = std::vector<std::optional<Item>>;
+  auto begin() { return Iterator<Slots, Item>(&_slots, 0); }
+  auto end() { return Iterator<Slots, Item>(&_slots, _slots.size()); }
+  auto begin() const { return Iterator<const Slots, const Item>(&_slots, 0); }
+  auto end() const { return Iterator<const Slots, const Item>(&_slots, _slots.size()); }
+
   std::vector<K> Keys() const {
     std::vector<K> keys;
     keys.reserve(Size());

@@ -6,60 +6,9 @@
 #include <utility>
 #include <vector>
 
+#include "platform/core/ordered_map.h"
+
 namespace tamsel {
-
-/// A map from text to V that is walked in insertion order, so that nothing which iterates it
-/// depends on hashing. Lookups go through an index; erasing is linear.
-template <class V>
-class OrderedMap {
- public:
-  using Entry = std::pair<std::string, V>;
-
-  V& operator[](const std::string& key) {
-    auto found = _index.find(key);
-    if (found != _index.end()) return _entries[found->second].second;
-    _index.emplace(key, _entries.size());
-    _entries.emplace_back(key, V{});
-    return _entries.back().second;
-  }
-  /// Adds or replaces; a replaced key keeps its place.
-  void Set(const std::string& key, V value) { (*this)[key] = std::move(value); }
-  const V* Find(const std::string& key) const {
-    auto found = _index.find(key);
-    return found == _index.end() ? nullptr : &_entries[found->second].second;
-  }
-  V* Find(const std::string& key) {
-    auto found = _index.find(key);
-    return found == _index.end() ? nullptr : &_entries[found->second].second;
-  }
-  bool Contains(const std::string& key) const { return _index.count(key) != 0; }
-  bool Erase(const std::string& key) {
-    auto found = _index.find(key);
-    if (found == _index.end()) return false;
-    size_t at = found->second;
-    _entries.erase(_entries.begin() + static_cast<std::ptrdiff_t>(at));
-    _index.erase(found);
-    for (auto& [name, index] : _index) {
-      if (index > at) --index;
-    }
-    return true;
-  }
-  void Clear() {
-    _entries.clear();
-    _index.clear();
-  }
-
-  size_t Size() const { return _entries.size(); }
-  bool Empty() const { return _entries.empty(); }
-  auto begin() { return _entries.begin(); }
-  auto end() { return _entries.end(); }
-  auto begin() const { return _entries.begin(); }
-  auto end() const { return _entries.end(); }
-
- private:
-  std::vector<Entry> _entries;
-  std::unordered_map<std::string, size_t> _index;
-};
 
 /// A set of texts walked in insertion order.
 class OrderedSet {

@@ -10,7 +10,7 @@ namespace {
 using Json = nlohmann::ordered_json;
 const char* const kFormat = "tamsel pack";
 
-Json DocsToJson(const OrderedMap<Doc>& docs) {
+Json DocsToJson(const OrderedMap<std::string, Doc>& docs) {
   Json out = Json::array();
   for (const auto& [name, doc] : docs) out.push_back(Json::array({name, DocToJson(doc)}));
   return out;

@@ -31,8 +31,8 @@ class Pack {
 
   const Doc* FindTemplate(const std::string& name) const { return _templates.Find(name); }
   const Doc* FindScene(const std::string& name) const { return _scenes.Find(name); }
-  const OrderedMap<Doc>& Templates() const { return _templates; }
-  const OrderedMap<Doc>& Scenes() const { return _scenes; }
+  const OrderedMap<std::string, Doc>& Templates() const { return _templates; }
+  const OrderedMap<std::string, Doc>& Scenes() const { return _scenes; }
   const DocFiles& Files() const { return _files; }
   const AssetCatalogue& Assets() const { return _assets; }
 
@@ -44,8 +44,8 @@ class Pack {
 
  private:
   DocFiles _files;
-  OrderedMap<Doc> _templates;
-  OrderedMap<Doc> _scenes;
+  OrderedMap<std::string, Doc> _templates;
+  OrderedMap<std::string, Doc> _scenes;
   AssetCatalogue _assets;
 };
 

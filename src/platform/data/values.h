@@ -244,19 +244,23 @@ struct Value<std::vector<T>> {
   }
 };
 
-template <class V>
-struct Value<OrderedMap<V>> {
+/// Maps keyed by text or by `Name`, walked in the written order.
+template <class K, class V, class H>
+struct Value<OrderedMap<K, V, H>> {
+  static_assert(std::is_same_v<K, std::string> || std::is_same_v<K, tamsel::Name>,
+                "data maps are keyed by text or by Name");
+  using Map = OrderedMap<K, V, H>;
   static constexpr bool Deep = Value<V>::Deep;
-  static void Read(OrderedMap<V>& out, const Doc& node, ReadContext& c) {
+  static void Read(Map& out, const Doc& node, ReadContext& c) {
     out.Clear();
     if (node.IsNull()) return;
     data::RequireMapping(node, c, "a mapping of names to values");
     // Every key first: references filled in later point into the entries.
-    for (const std::string& key : node.keys) out[key];
+    for (const std::string& key : node.keys) out[K(key)];
     for (size_t i = 0; i < node.Size(); ++i)
-      Value<V>::Read(*out.Find(node.keys[i]), node.items[i], c);
+      Value<V>::Read(*out.Find(K(node.keys[i])), node.items[i], c);
   }
-  static void Copy(OrderedMap<V>& out, const OrderedMap<V>& in, CopyContext& c) {
+  static void Copy(Map& out, const Map& in, CopyContext& c) {
     if constexpr (!Deep) {
       out = in;
     } else {

@@ -104,9 +104,9 @@ struct AllKinds : Component {
   Curve curve;
   Kind kind = Kind::Plain;
   std::vector<int> numbers;
-  OrderedMap<float> weights;
+  OrderedMap<std::string, float> weights;
   OrderedSet labels;
-  OrderedMap<Any> meta;
+  OrderedMap<std::string, Any> meta;
   std::shared_ptr<Outcome> outcome;
   std::vector<std::shared_ptr<DVConst<float>>> values;
   TemplateRef effect;
