@@ -1,0 +1,9 @@
+#include "services/register_types.h"
+
+#include "platform/data/type.h"
+
+namespace tamsel::services {
+
+void RegisterTypes() {}
+
+}  // namespace tamsel::services
