@@ -2,10 +2,11 @@
 
 #include "platform/core/random.h"
 #include "platform/host/input.h"
+#include "platform/host/standard_systems.h"
 
 namespace tamsel::testing {
 
-EngineTest::EngineTest() {
+EngineTest::EngineTest(bool standardSystems) {
   _previousSink = SetErrorSink([this](std::string_view where, std::string_view message) {
     _reports.push_back(std::string(where) + ": " + std::string(message));
   });
@@ -13,7 +14,11 @@ EngineTest::EngineTest() {
   Input::Reset();
   _host = std::make_unique<HeadlessHost>();
   _engine = std::make_unique<Engine>();
-  _engine->AddSystem<InputSystem>();
+  if (standardSystems) {
+    AddStandardSystems(*_engine, Edition::Headless);
+  } else {
+    _engine->AddSystem<InputSystem>();
+  }
 }
 
 EngineTest::~EngineTest() {

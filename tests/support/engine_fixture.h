@@ -16,7 +16,9 @@ namespace tamsel::testing {
 /// catches and reports fails the test, unless the test says it expects it.
 class EngineTest : public ::testing::Test {
  protected:
-  EngineTest();
+  /// With `standardSystems`, the engine has every headless system (input, pointer events, physics,
+  /// walking, layout, silent sound); without, only input, and a test adds what it needs.
+  explicit EngineTest(bool standardSystems = false);
   ~EngineTest() override;
 
   Engine& engine() { return *_engine; }

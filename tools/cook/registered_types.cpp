@@ -1,7 +1,7 @@
 #include "registered_types.h"
 
 #include "framework/register_types.h"
-#include "platform/data/register_types.h"
+#include "platform/register_types.h"
 #include "services/register_types.h"
 
 namespace tamsel::cook {

@@ -7,6 +7,9 @@
 
 namespace tamsel {
 
+template <class T>
+class Type;
+
 class AudioClip;
 
 /// Plays a clip. Its own voice plays one sound at a time and `Play` restarts it; `PlayOneShot` adds
@@ -14,6 +17,7 @@ class AudioClip;
 /// stops when the component is disabled or destroyed. It needs the engine's `Audio` system.
 class AudioSource final : public Component {
  public:
+  static void Describe(Type<AudioSource>& type);
   std::shared_ptr<const AudioClip> clip;
   float volume = 1;  // 0 to 1
   float pitch = 1;   // playback speed, kept between 1/64 and 8

@@ -68,6 +68,12 @@ struct Value<int> : ShallowValue<int> {
   }
 };
 template <>
+struct Value<uint32_t> : ShallowValue<uint32_t> {
+  static void Read(uint32_t& out, const Doc& node, ReadContext& c) {
+    out = static_cast<uint32_t>(data::ReadInteger(node, c));
+  }
+};
+template <>
 struct Value<float> : ShallowValue<float> {
   static void Read(float& out, const Doc& node, ReadContext& c) {
     out = static_cast<float>(data::ReadNumber(node, c));

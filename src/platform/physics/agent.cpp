@@ -1,4 +1,5 @@
 #include "platform/physics/agent.h"
+#include "platform/data/type.h"
 
 #include "platform/core/error.h"
 #include "platform/physics/walking.h"
@@ -35,6 +36,15 @@ void Agent::Enabled() {
 void Agent::Disabled() {
   ResetPath();
   if (Walking::Exists()) Walking::Current().Unregister(*this);
+}
+
+void Agent::Describe(Type<Agent>& type) {
+  type.Field("speed", &Agent::speed)
+      .Field("angularSpeed", &Agent::angularSpeed)
+      .Field("radius", &Agent::radius)
+      .Field("stoppingDistance", &Agent::stoppingDistance)
+      .Field("isStopped", &Agent::isStopped)
+      .Field("updateRotation", &Agent::updateRotation);
 }
 
 }  // namespace tamsel

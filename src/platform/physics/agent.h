@@ -7,12 +7,16 @@
 
 namespace tamsel {
 
+template <class T>
+class Type;
+
 /// Walks its object straight to a destination at `speed` units a second of game time, turning its
 /// facing towards the way it goes by at most `angularSpeed` degrees a second. Agents that come
 /// nearer than their two radii drift apart sideways, so that a crowd does not fold into one spot.
 /// The walking system moves them, after the frame's timers.
 class Agent final : public Component {
  public:
+  static void Describe(Type<Agent>& type);
   float speed = 3.5f;
   float angularSpeed = 360.0f;  // degrees a second
   float radius = 0.5f;

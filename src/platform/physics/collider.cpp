@@ -1,4 +1,5 @@
 #include "platform/physics/collider.h"
+#include "platform/data/type.h"
 
 #include <algorithm>
 
@@ -63,6 +64,18 @@ Shape BoxCollider::MakeShape(const Mat4& toWorld, const Quat& rotation, const Ve
   shape.axes = glm::mat3_cast(rotation);
   shape.half = glm::abs(size * scale) * 0.5f;
   return shape;
+}
+
+void Collider::Describe(Type<Collider>& type) {
+  type.Field("center", &Collider::center).Field("isTrigger", &Collider::isTrigger);
+}
+
+void SphereCollider::Describe(Type<SphereCollider>& type) {
+  type.Base<Collider>().Field("radius", &SphereCollider::radius);
+}
+
+void BoxCollider::Describe(Type<BoxCollider>& type) {
+  type.Base<Collider>().Field("size", &BoxCollider::size);
 }
 
 }  // namespace tamsel

@@ -7,6 +7,9 @@
 
 namespace tamsel {
 
+template <class T>
+class Type;
+
 class Physics;
 
 /// A volume that rays, overlaps and contacts find. It follows its object's world position,
@@ -14,6 +17,7 @@ class Physics;
 /// collider reports contacts with every other collider it overlaps.
 class Collider : public Component {
  public:
+  static void Describe(Type<Collider>& type);
   Vec3 center{0, 0, 0};  // in the object's own space
   bool isTrigger = false;
 
@@ -52,6 +56,7 @@ class Collider : public Component {
 /// A ball. Under a scale that is not the same on every axis, the radius follows the largest.
 class SphereCollider final : public Collider {
  public:
+  static void Describe(Type<SphereCollider>& type);
   float radius = 0.5f;
 
  protected:
@@ -62,6 +67,7 @@ class SphereCollider final : public Collider {
 /// A box along its object's axes. A size of 0 on an axis makes a flat but solid box.
 class BoxCollider final : public Collider {
  public:
+  static void Describe(Type<BoxCollider>& type);
   Vec3 size{1, 1, 1};
 
  protected:

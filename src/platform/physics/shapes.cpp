@@ -73,11 +73,6 @@ std::optional<Penetration> BoxBox(const Shape& a, const Shape& b) {
 
 }  // namespace
 
-Ray::Ray(const Vec3& origin, const Vec3& direction) : origin(origin) {
-  float length = glm::length(direction);
-  this->direction = length > 0 ? direction / length : Vec3(0);
-}
-
 Aabb Shape::Bounds() const {
   Vec3 extent;
   if (kind == Kind::Sphere) {

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "platform/core/math.h"
+#include "platform/core/ray.h"
 
 namespace tamsel {
 
@@ -14,16 +15,6 @@ struct Aabb {
     return min.x <= other.max.x && other.min.x <= max.x && min.y <= other.max.y &&
            other.min.y <= max.y && min.z <= other.max.z && other.min.z <= max.z;
   }
-};
-
-/// A half-line. The direction is made unit length; a zero direction stays zero and hits nothing.
-struct Ray {
-  Ray() = default;
-  Ray(const Vec3& origin, const Vec3& direction);
-  Vec3 At(float distance) const { return origin + direction * distance; }
-
-  Vec3 origin{0, 0, 0};
-  Vec3 direction{0, 0, 1};
 };
 
 /// A collider's volume in world space: a sphere, or a box turned by `axes`. A box may be flat

@@ -1,4 +1,5 @@
 #include "platform/render/camera.h"
+#include "platform/data/type.h"
 
 #include <algorithm>
 
@@ -86,5 +87,12 @@ Ray Camera::ScreenPointToRay(const Vec2& screen) const {
 
 void Camera::Enabled() { RenderRegistry::Get().cameras.Add(this); }
 void Camera::Disabled() { RenderRegistry::Get().cameras.Remove(this); }
+
+void Camera::Describe(Type<Camera>& type) {
+  type.Field("fieldOfView", &Camera::fieldOfView)
+      .Field("nearClip", &Camera::nearClip)
+      .Field("farClip", &Camera::farClip)
+      .Field("backgroundColor", &Camera::backgroundColor);
+}
 
 }  // namespace tamsel

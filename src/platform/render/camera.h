@@ -1,16 +1,20 @@
 #pragma once
 
 #include "platform/core/math.h"
-#include "platform/render/ray.h"
+#include "platform/core/ray.h"
 #include "platform/scene/component.h"
 
 namespace tamsel {
+
+template <class T>
+class Type;
 
 /// A perspective view from its object, looking along the object's forward (z) axis over the whole
 /// screen. Screen points are pixels with y growing upwards; their z is the distance in front of the
 /// camera along its forward axis. Viewport points run from (0, 0) at the bottom left to (1, 1).
 class Camera final : public Component {
  public:
+  static void Describe(Type<Camera>& type);
   float fieldOfView = 60;  // vertical, in degrees
   float nearClip = 0.3f;
   float farClip = 1000;

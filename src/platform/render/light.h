@@ -7,11 +7,15 @@
 
 namespace tamsel {
 
+template <class T>
+class Type;
+
 /// A directional light shining along its object's forward (z) axis. It lights the mesh renderers
 /// whose layer is in its culling mask. At most one light casts shadows: the first enabled one with
 /// `shadows` set, while the renderer's shadows are on.
 class Light final : public Component {
  public:
+  static void Describe(Type<Light>& type);
   static constexpr int MaxLights = 4;  // what the shader takes; later lights are left out
 
   Vec3 color{1, 1, 1};

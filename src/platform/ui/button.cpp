@@ -1,4 +1,5 @@
 #include "platform/ui/button.h"
+#include "platform/data/type.h"
 
 #include "platform/scene/object.h"
 #include "platform/scene/scene.h"
@@ -13,7 +14,12 @@ Button::State Button::CurrentState() const {
 }
 
 void Button::PointerClick(PointerEvent& event) {
-  if (interactable && IsActiveAndEnabled()) onClick.Invoke();
+  if (!interactable || !IsActiveAndEnabled()) return;
+  onClick.Invoke();
+  std::vector<BoundMethod> methods = clickMethods;  // a handler may change the list
+  for (const BoundMethod& method : methods) {
+    if (method) method();
+  }
 }
 
 Image* Button::Target() const {
@@ -46,6 +52,17 @@ void Button::Refresh() {
 void Button::Fold(FieldHash& hash) const {
   hash.Add(interactable), hash.Add(static_cast<int>(transition)),
       hash.Add(static_cast<int>(CurrentState()));
+}
+
+void Button::Describe(Type<Button>& type) {
+  type.Field("interactable", &Button::interactable)
+      .Field("transition", &Button::transition)
+      .Field("targetGraphic", &Button::targetGraphic)
+      .Field("normalColor", &Button::normalColor)
+      .Field("highlightedColor", &Button::highlightedColor)
+      .Field("pressedColor", &Button::pressedColor)
+      .Field("disabledColor", &Button::disabledColor)
+      .Field("onClick", &Button::clickMethods);
 }
 
 }  // namespace tamsel

@@ -1,14 +1,21 @@
 #pragma once
 
+#include <vector>
+
 #include "platform/core/callbacks.h"
+#include "platform/data/bound_method.h"
 #include "platform/ui/image.h"
 
 namespace tamsel {
+
+template <class T>
+class Type;
 
 /// A clickable widget: raises `onClick` on a click while interactable, and shows its state on its
 /// target image by tint or by sprite.
 class Button final : public UiComponent {
  public:
+  static void Describe(Type<Button>& type);
   enum class Transition { None, ColorTint, SpriteSwap };
   enum class State { Normal, Highlighted, Pressed, Disabled };
 
@@ -23,6 +30,8 @@ class Button final : public UiComponent {
   /// For sprite swaps; a sprite of size 0 keeps the normal one.
   Sprite highlightedSprite, pressedSprite, disabledSprite;
   Callbacks<> onClick;
+  /// Methods that data binds to a click; called after `onClick`.
+  std::vector<BoundMethod> clickMethods;
 
   State CurrentState() const;
 

@@ -1,4 +1,5 @@
 #include "platform/ui/canvas.h"
+#include "platform/data/type.h"
 
 #include <algorithm>
 #include <cmath>
@@ -40,6 +41,13 @@ std::vector<Canvas*> Canvas::All() {
   std::vector<Canvas*> out;
   for (const Ref<Canvas>& canvas : all) out.push_back(canvas.Get());
   return out;
+}
+
+void Canvas::Describe(Type<Canvas>& type) {
+  type.Field("referenceResolution", &Canvas::referenceResolution)
+      .Field("matchWidthOrHeight", &Canvas::matchWidthOrHeight)
+      .Field("scaleFactor", &Canvas::scaleFactor)
+      .Field("sortingOrder", &Canvas::sortingOrder);
 }
 
 }  // namespace tamsel

@@ -6,11 +6,15 @@
 
 namespace tamsel {
 
+template <class T>
+class Type;
+
 /// The root of a screen-space interface: its rectangle covers the screen, in units that grow with
 /// the screen so that a layout made for `referenceResolution` holds on any screen. Put it on a root
 /// object; its `RectTransform` and transform are driven.
 class Canvas final : public UiComponent {
  public:
+  static void Describe(Type<Canvas>& type);
   Vec2 referenceResolution{1920, 1080};
   /// 0 follows the screen's width, 1 its height, and values between blend the two.
   float matchWidthOrHeight = 0.5f;

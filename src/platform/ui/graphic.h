@@ -5,9 +5,13 @@
 
 namespace tamsel {
 
+template <class T>
+class Type;
+
 /// A widget that draws: its colour, whether the pointer can hit it, and its quads.
 class Graphic : public UiComponent {
  public:
+  static void Describe(Type<Graphic>& type);
   Vec4 color{1, 1, 1, 1};
   /// Whether pointer events and raycasts find this widget.
   bool raycastTarget = true;

@@ -1,4 +1,5 @@
 #include "platform/ui/image.h"
+#include "platform/data/type.h"
 
 #include <algorithm>
 #include <cmath>
@@ -115,6 +116,20 @@ void Image::Fold(FieldHash& hash) const {
   hash.Add(static_cast<uint64_t>(sprite.texture)), hash.Add(sprite.uv), hash.Add(sprite.size);
   hash.Add(sprite.border), hash.Add(static_cast<int>(type)), hash.Add(static_cast<int>(fillMethod));
   hash.Add(fillOrigin), hash.Add(fillAmount), hash.Add(fillClockwise), hash.Add(borderScale);
+}
+
+void Graphic::Describe(Type<Graphic>& type) {
+  type.Field("color", &Graphic::color).Field("raycastTarget", &Graphic::raycastTarget);
+}
+
+void Image::Describe(tamsel::Type<Image>& type) {
+  type.Base<Graphic>()
+      .Field("type", &Image::type)
+      .Field("fillMethod", &Image::fillMethod)
+      .Field("fillOrigin", &Image::fillOrigin)
+      .Field("fillAmount", &Image::fillAmount)
+      .Field("fillClockwise", &Image::fillClockwise)
+      .Field("borderScale", &Image::borderScale);
 }
 
 }  // namespace tamsel

@@ -5,10 +5,14 @@
 
 namespace tamsel {
 
+template <class T>
+class Type;
+
 /// A coloured rectangle, optionally showing a sprite: stretched, nine-sliced (the sprite's border
 /// keeps its size while the middle stretches) or filled part-way, for bars and cooldowns.
 class Image : public Graphic {
  public:
+  static void Describe(tamsel::Type<Image>& type);
   enum class Type { Simple, Sliced, Filled };
   enum class FillMethod { Horizontal, Vertical, Radial };
 

@@ -4,10 +4,14 @@
 
 namespace tamsel {
 
+template <class T>
+class Type;
+
 /// Overrides the sizes that layout groups see for this element; a negative value leaves the one
 /// its content gives.
 class LayoutElement final : public UiComponent {
  public:
+  static void Describe(Type<LayoutElement>& type);
   bool ignoreLayout = false;
   float minWidth = -1, minHeight = -1;
   float preferredWidth = -1, preferredHeight = -1;
@@ -23,6 +27,7 @@ class LayoutElement final : public UiComponent {
 /// text.
 class ContentSizeFitter final : public UiComponent {
  public:
+  static void Describe(Type<ContentSizeFitter>& type);
   enum class Fit { Unconstrained, MinSize, PreferredSize };
   Fit horizontalFit = Fit::Unconstrained;
   Fit verticalFit = Fit::Unconstrained;

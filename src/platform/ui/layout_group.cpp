@@ -1,4 +1,6 @@
 #include "platform/ui/layout_group.h"
+#include "platform/data/type.h"
+#include "platform/ui/layout_element.h"
 
 #include <algorithm>
 #include <cmath>
@@ -156,6 +158,56 @@ void GridLayoutGroup::Fold(FieldHash& hash) const {
   LayoutGroup::Fold(hash);
   hash.Add(cellSize), hash.Add(spacing), hash.Add(static_cast<int>(constraint)),
       hash.Add(constraintCount);
+}
+
+// Padding is written [left, right, top, bottom].
+template <>
+struct Value<Padding> : ShallowValue<Padding> {
+  static void Read(Padding& out, const Doc& node, ReadContext& c) {
+    data::ReadNumbers(node, c, &out.left, 4);
+  }
+};
+
+void LayoutGroup::Describe(Type<LayoutGroup>& type) {
+  type.Field("padding", &LayoutGroup::padding)
+      .Field("childAlignment", &LayoutGroup::childAlignment);
+}
+
+void BoxLayoutGroup::Describe(Type<BoxLayoutGroup>& type) {
+  type.Base<LayoutGroup>()
+      .Field("spacing", &BoxLayoutGroup::spacing)
+      .Field("childControlWidth", &BoxLayoutGroup::childControlWidth)
+      .Field("childControlHeight", &BoxLayoutGroup::childControlHeight)
+      .Field("childForceExpandWidth", &BoxLayoutGroup::childForceExpandWidth)
+      .Field("childForceExpandHeight", &BoxLayoutGroup::childForceExpandHeight);
+}
+
+void HorizontalLayoutGroup::Describe(Type<HorizontalLayoutGroup>& type) {
+  type.Base<BoxLayoutGroup>();
+}
+void VerticalLayoutGroup::Describe(Type<VerticalLayoutGroup>& type) { type.Base<BoxLayoutGroup>(); }
+
+void GridLayoutGroup::Describe(Type<GridLayoutGroup>& type) {
+  type.Base<LayoutGroup>()
+      .Field("cellSize", &GridLayoutGroup::cellSize)
+      .Field("spacing", &GridLayoutGroup::spacing)
+      .Field("constraint", &GridLayoutGroup::constraint)
+      .Field("constraintCount", &GridLayoutGroup::constraintCount);
+}
+
+void LayoutElement::Describe(Type<LayoutElement>& type) {
+  type.Field("ignoreLayout", &LayoutElement::ignoreLayout)
+      .Field("minWidth", &LayoutElement::minWidth)
+      .Field("minHeight", &LayoutElement::minHeight)
+      .Field("preferredWidth", &LayoutElement::preferredWidth)
+      .Field("preferredHeight", &LayoutElement::preferredHeight)
+      .Field("flexibleWidth", &LayoutElement::flexibleWidth)
+      .Field("flexibleHeight", &LayoutElement::flexibleHeight);
+}
+
+void ContentSizeFitter::Describe(Type<ContentSizeFitter>& type) {
+  type.Field("horizontalFit", &ContentSizeFitter::horizontalFit)
+      .Field("verticalFit", &ContentSizeFitter::verticalFit);
 }
 
 }  // namespace tamsel

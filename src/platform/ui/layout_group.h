@@ -6,6 +6,9 @@
 
 namespace tamsel {
 
+template <class T>
+class Type;
+
 struct Padding {
   float left = 0, right = 0, top = 0, bottom = 0;
   float Start(int axis) const { return axis == 0 ? left : top; }
@@ -29,6 +32,7 @@ enum class ChildAlignment {
 /// anchors, position and (where it controls them) size.
 class LayoutGroup : public UiComponent {
  public:
+  static void Describe(Type<LayoutGroup>& type);
   Padding padding;
   ChildAlignment childAlignment = ChildAlignment::UpperLeft;
 
@@ -51,6 +55,7 @@ class LayoutGroup : public UiComponent {
 /// Children in a row (horizontal) or a column (vertical).
 class BoxLayoutGroup : public LayoutGroup {
  public:
+  static void Describe(Type<BoxLayoutGroup>& type);
   float spacing = 0;
   bool childControlWidth = true, childControlHeight = true;
   bool childForceExpandWidth = false, childForceExpandHeight = false;
@@ -75,17 +80,20 @@ class BoxLayoutGroup : public LayoutGroup {
 
 class HorizontalLayoutGroup final : public BoxLayoutGroup {
  public:
+  static void Describe(Type<HorizontalLayoutGroup>& type);
   HorizontalLayoutGroup() : BoxLayoutGroup(false) {}
 };
 
 class VerticalLayoutGroup final : public BoxLayoutGroup {
  public:
+  static void Describe(Type<VerticalLayoutGroup>& type);
   VerticalLayoutGroup() : BoxLayoutGroup(true) {}
 };
 
 /// Children in cells of one size, filling rows left to right, top to bottom.
 class GridLayoutGroup final : public LayoutGroup {
  public:
+  static void Describe(Type<GridLayoutGroup>& type);
   enum class Constraint { Flexible, FixedColumnCount, FixedRowCount };
   Vec2 cellSize{100, 100};
   Vec2 spacing{0, 0};

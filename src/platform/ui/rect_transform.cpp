@@ -1,4 +1,5 @@
 #include "platform/ui/rect_transform.h"
+#include "platform/data/type.h"
 
 #include <algorithm>
 
@@ -84,6 +85,14 @@ void RectTransform::Fold(FieldHash& hash) const {
   hash.Add(sizeDelta);
   const Transform& t = GetTransform();
   hash.Add(t.LocalPosition()), hash.Add(t.LocalRotation()), hash.Add(t.LocalScale());
+}
+
+void RectTransform::Describe(Type<RectTransform>& type) {
+  type.Field("anchorMin", &RectTransform::anchorMin)
+      .Field("anchorMax", &RectTransform::anchorMax)
+      .Field("pivot", &RectTransform::pivot)
+      .Field("anchoredPosition", &RectTransform::anchoredPosition)
+      .Field("sizeDelta", &RectTransform::sizeDelta);
 }
 
 }  // namespace tamsel

@@ -6,6 +6,9 @@
 
 namespace tamsel {
 
+template <class T>
+class Type;
+
 /// A rectangle in its parent's local space: x, y of the lower-left corner and the size.
 struct UiRect {
   Vec2 min{0, 0};
@@ -29,6 +32,7 @@ struct LayoutSizes {
 /// too.
 class RectTransform final : public UiComponent {
  public:
+  static void Describe(Type<RectTransform>& type);
   Vec2 anchorMin{0.5f, 0.5f};
   Vec2 anchorMax{0.5f, 0.5f};
   Vec2 pivot{0.5f, 0.5f};

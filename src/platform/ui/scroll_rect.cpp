@@ -1,4 +1,6 @@
 #include "platform/ui/scroll_rect.h"
+#include "platform/data/type.h"
+#include "platform/ui/mask.h"
 
 #include <cmath>
 
@@ -112,5 +114,17 @@ void ScrollRect::LateFrame() {
 void ScrollRect::Fold(FieldHash& hash) const {
   hash.Add(horizontal), hash.Add(vertical), hash.Add(static_cast<int>(movementType));
 }
+
+void ScrollRect::Describe(Type<ScrollRect>& type) {
+  type.Field("content", &ScrollRect::content)
+      .Field("viewport", &ScrollRect::viewport)
+      .Field("horizontal", &ScrollRect::horizontal)
+      .Field("vertical", &ScrollRect::vertical)
+      .Field("movementType", &ScrollRect::movementType)
+      .Field("elasticity", &ScrollRect::elasticity)
+      .Field("scrollSensitivity", &ScrollRect::scrollSensitivity);
+}
+
+void Mask::Describe(Type<Mask>& type) {}
 
 }  // namespace tamsel

@@ -4,11 +4,15 @@
 
 namespace tamsel {
 
+template <class T>
+class Type;
+
 /// Scrolls its content inside a viewport (put a `Mask` on the viewport to clip) by dragging and by
 /// the wheel. The content is a child of the viewport. Elastic content may be pulled past its edges
 /// while dragged and springs back after; clamped content stops at them.
 class ScrollRect final : public UiComponent {
  public:
+  static void Describe(Type<ScrollRect>& type);
   enum class Movement { Unrestricted, Elastic, Clamped };
 
   Ref<RectTransform> content;

@@ -1,4 +1,5 @@
 #include "platform/ui/text.h"
+#include "platform/data/type.h"
 
 #include <algorithm>
 #include <limits>
@@ -152,6 +153,21 @@ void Text::Fold(FieldHash& hash) const {
   hash.Add(fontSize), hash.Add(bold), hash.Add(richText), hash.Add(wrap), hash.Add(lineSpacing);
   hash.Add(static_cast<int>(horizontalAlign)), hash.Add(static_cast<int>(verticalAlign));
   hash.Add(outline), hash.Add(outlineColor), hash.Add(outlineWidth);
+}
+
+void Text::Describe(Type<Text>& type) {
+  type.Base<Graphic>()
+      .Field("text", &Text::text)
+      .Field("fontSize", &Text::fontSize)
+      .Field("bold", &Text::bold)
+      .Field("richText", &Text::richText)
+      .Field("wrap", &Text::wrap)
+      .Field("lineSpacing", &Text::lineSpacing)
+      .Field("horizontalAlign", &Text::horizontalAlign)
+      .Field("verticalAlign", &Text::verticalAlign)
+      .Field("outline", &Text::outline)
+      .Field("outlineColor", &Text::outlineColor)
+      .Field("outlineWidth", &Text::outlineWidth);
 }
 
 }  // namespace tamsel

@@ -10,10 +10,14 @@
 
 namespace tamsel {
 
+template <class T>
+class Type;
+
 /// A label: UTF-8 text in a font, wrapped to its rectangle and aligned in it, with optional rich
 /// text tags, bold (a bold face when given, else a thickened regular one) and an outline.
 class Text : public Graphic {
  public:
+  static void Describe(Type<Text>& type);
   enum class HorizontalAlign { Left, Center, Right };
   enum class VerticalAlign { Top, Middle, Bottom };
 

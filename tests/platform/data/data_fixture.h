@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "cook.h"
-#include "platform/data/register_types.h"
 #include "platform/data/resources.h"
 #include "platform/data/type.h"
+#include "platform/register_types.h"
 #include "support/engine_fixture.h"
 
 namespace tamsel::testing {
