@@ -1,14 +1,21 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
+#include <string>
 
 #include "diorama.h"
+#include "framework/register_types.h"
+#include "platform/data/pack.h"
+#include "platform/data/resources.h"
 #include "platform/host/desktop/desktop_host.h"
 #include "platform/host/input.h"
+#include "platform/register_types.h"
 #include "platform/render/gl.h"
 #include "platform/render/renderer.h"
 #include "platform/scene/engine.h"
+#include "services/register_types.h"
 
 using namespace tamsel;
 
@@ -39,9 +46,23 @@ class FrameClockEnd final : public EngineSystem {
   FrameClock& _clock;
 };
 
+// The pack lies beside the program, wherever it is started from.
+std::string PackPath(const char* argv0) {
+  std::error_code error;
+  std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
+  if (error) self = std::filesystem::absolute(argv0);
+  return (self.parent_path() / "tamsel.pack").string();
+}
+
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+  (void)argc;
+  platform::RegisterTypes();
+  services::RegisterTypes();
+  framework::RegisterTypes();
+  std::shared_ptr<const Pack> pack = Pack::OpenOrExit(PackPath(argv[0]));
+
   std::unique_ptr<DesktopHost> host;
   try {
     host = std::make_unique<DesktopHost>();
@@ -71,6 +92,7 @@ int main() {
     BuildDioramaPanel(ui, size.x, size.y);
     return &ui;
   });
+  Resources resources(pack);
   BuildDiorama(engine.GetScene());
   host->Run(engine);
 
