@@ -11,7 +11,8 @@ Scheduler* g_scheduler = nullptr;
 }
 
 struct Scheduler::Entry {
-  enum class Kind { Delay, Interval, EveryFrame, Routine } kind = Kind::Delay;
+  using Kind = EntryKind;
+  Kind kind = Kind::Delay;
   Wait::Kind wait = Wait::Kind::NextFrame;  // for delays and routines: what they wait on
   double due = 0;
   double interval = 0;
@@ -39,45 +40,39 @@ Disposable Scheduler::Add(std::shared_ptr<Entry> entry) {
   });
 }
 
-Disposable Scheduler::Delay(double seconds, std::function<void()> fn, bool realTime) {
+Disposable Scheduler::Add(EntryKind kind, Wait::Kind wait, double due, double interval,
+                          std::function<void()> fn) {
   auto entry = std::make_shared<Entry>();
-  entry->kind = Entry::Kind::Delay;
-  entry->wait = realTime ? Wait::Kind::RealSeconds : Wait::Kind::Seconds;
-  entry->due = (realTime ? Time::RealNow() : Time::Now()) + seconds;
+  entry->kind = kind;
+  entry->wait = wait;
+  entry->due = due;
+  entry->interval = interval;
   entry->fn = std::move(fn);
-  return Add(entry);
+  return Add(std::move(entry));
+}
+
+Disposable Scheduler::Delay(double seconds, std::function<void()> fn, bool realTime) {
+  return realTime ? Add(Entry::Kind::Delay, Wait::Kind::RealSeconds, Time::RealNow() + seconds, 0,
+                        std::move(fn))
+                  : Add(Entry::Kind::Delay, Wait::Kind::Seconds, Time::Now() + seconds, 0,
+                        std::move(fn));
 }
 
 Disposable Scheduler::Interval(double seconds, std::function<void()> fn) {
-  auto entry = std::make_shared<Entry>();
-  entry->kind = Entry::Kind::Interval;
-  entry->interval = seconds;
-  entry->due = Time::Now() + seconds;
-  entry->fn = std::move(fn);
-  return Add(entry);
+  return Add(Entry::Kind::Interval, Wait::Kind::Seconds, Time::Now() + seconds, seconds,
+             std::move(fn));
 }
 
 Disposable Scheduler::NextFrame(std::function<void()> fn) {
-  auto entry = std::make_shared<Entry>();
-  entry->kind = Entry::Kind::Delay;
-  entry->wait = Wait::Kind::NextFrame;
-  entry->fn = std::move(fn);
-  return Add(entry);
+  return Add(Entry::Kind::Delay, Wait::Kind::NextFrame, 0, 0, std::move(fn));
 }
 
 Disposable Scheduler::EndOfFrame(std::function<void()> fn) {
-  auto entry = std::make_shared<Entry>();
-  entry->kind = Entry::Kind::Delay;
-  entry->wait = Wait::Kind::EndOfFrame;
-  entry->fn = std::move(fn);
-  return Add(entry);
+  return Add(Entry::Kind::Delay, Wait::Kind::EndOfFrame, 0, 0, std::move(fn));
 }
 
 Disposable Scheduler::EveryFrame(std::function<void()> fn) {
-  auto entry = std::make_shared<Entry>();
-  entry->kind = Entry::Kind::EveryFrame;
-  entry->fn = std::move(fn);
-  return Add(entry);
+  return Add(Entry::Kind::EveryFrame, Wait::Kind::NextFrame, 0, 0, std::move(fn));
 }
 
 Disposable Scheduler::Start(RoutineStep routine) {

@@ -54,8 +54,11 @@ class Scheduler {
   void Clear();
 
  private:
+  enum class EntryKind { Delay, Interval, EveryFrame, Routine };
   struct Entry;
   Disposable Add(std::shared_ptr<Entry> entry);
+  Disposable Add(EntryKind kind, Wait::Kind wait, double due, double interval,
+                 std::function<void()> fn);
   void Step(Entry& entry);
   void Compact();
 
