@@ -1,6 +1,9 @@
 #include "support/engine_fixture.h"
 
+#include <cstdlib>
+
 #include "platform/core/random.h"
+#include "platform/data/pack.h"
 #include "platform/host/input.h"
 #include "platform/host/standard_systems.h"
 
@@ -22,10 +25,20 @@ EngineTest::EngineTest(bool standardSystems) {
 }
 
 EngineTest::~EngineTest() {
+  _resources.reset();
   _engine.reset();
   _host.reset();
   SetErrorSink(std::move(_previousSink));
   for (const std::string& report : _reports) ADD_FAILURE() << "reported error: " << report;
+}
+
+void EngineTest::UsePack(const std::function<void()>& registerTypes) {
+  registerTypes();
+  const char* path = std::getenv("TAMSEL_PACK");
+  std::string error;
+  std::shared_ptr<const Pack> pack = Pack::Open(path && *path ? path : TAMSEL_DEFAULT_PACK, error);
+  ASSERT_TRUE(pack) << error;
+  _resources = std::make_unique<Resources>(pack);
 }
 
 void EngineTest::Step(int count, float seconds) {

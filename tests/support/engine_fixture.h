@@ -6,7 +6,10 @@
 #include <string>
 #include <vector>
 
+#include <functional>
+
 #include "platform/core/error.h"
+#include "platform/data/resources.h"
 #include "platform/host/headless/headless_host.h"
 #include "platform/scene/engine.h"
 
@@ -25,6 +28,9 @@ class EngineTest : public ::testing::Test {
   Scene& scene() { return _engine->GetScene(); }
   HeadlessHost& host() { return *_host; }
 
+  /// Opens the game's pack (the build's, or $TAMSEL_PACK) after `registerTypes` has named the
+  /// types its data uses, and makes its templates and scenes available.
+  void UsePack(const std::function<void()>& registerTypes);
   /// Steps `count` frames of `seconds` each.
   void Step(int count = 1, float seconds = 1.0f / 60.0f);
   /// Reports so far are taken as expected and cleared; returns them.
@@ -33,6 +39,7 @@ class EngineTest : public ::testing::Test {
  private:
   std::unique_ptr<HeadlessHost> _host;
   std::unique_ptr<Engine> _engine;
+  std::unique_ptr<Resources> _resources;
   std::vector<std::string> _reports;
   ErrorSink _previousSink;
 };

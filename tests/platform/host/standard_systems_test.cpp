@@ -4,6 +4,7 @@
 
 #include "platform/host/input.h"
 #include "platform/physics/collider.h"
+#include "platform/register_types.h"
 #include "platform/render/camera.h"
 #include "platform/scene/object.h"
 #include "platform/scene/scene.h"
@@ -44,6 +45,11 @@ TEST_F(StandardSystems, ClicksReachCollidersUnderTheMainCamera) {
   EXPECT_EQ(clickable.clicks, 1);
   Click(Vec2(5, 5));  // a corner of the screen: nothing there
   EXPECT_EQ(clickable.clicks, 1);
+}
+
+TEST_F(StandardSystems, TheGamesPackOpens) {
+  UsePack(platform::RegisterTypes);
+  EXPECT_TRUE(Resources::Exists());
 }
 
 }  // namespace
