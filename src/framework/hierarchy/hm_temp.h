@@ -38,12 +38,12 @@ class HMTemp final : public HMAttached {
       std::function<void(const std::shared_ptr<HMTemp>&, const MemberPtr&, Object&)>;
 
   struct Options {
-    DurationPtr duration;
-    Name key;  // none takes no part in stacking
-    std::vector<LabelPath> labels;
+    DurationPtr duration = nullptr;
+    Name key = {};  // none takes no part in stacking
+    std::vector<LabelPath> labels = {};
     bool overrideCurrent = false;
-    CategorySetPtr categories;  // none: the source's own set
-    ConditionFunc conditionFunc;
+    CategorySetPtr categories = nullptr;  // none: the source's own set
+    ConditionFunc conditionFunc = nullptr;
   };
 
   /// The effect of `context.src` on `context.dest`: a new one, the refreshed one already on top,
