@@ -13,6 +13,7 @@
 namespace tamsel {
 
 class HierarchyMember;
+class Object;
 class Transform;
 
 namespace required {
@@ -36,6 +37,10 @@ std::shared_ptr<HierarchyMember> GetHeroMonsterHM(const std::shared_ptr<Hierarch
 Transform& ProjectileParent();
 /// The Patron's member, which holds the player's gold.
 std::shared_ptr<HierarchyMember> PatronMember();
+
+/// Tells the particle effect on a temporary effect's instance, when it has one, that the effect
+/// was refreshed (it restarts its particles when it is set up to).
+void ParticlesRefreshed(Object& instance);
 
 /// Shows a number above a member in a named floating-text style.
 void ShowFloatingText(const std::shared_ptr<HierarchyMember>& member, float number, Name style);

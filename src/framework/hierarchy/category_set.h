@@ -7,6 +7,7 @@
 
 #include "platform/core/name.h"
 #include "platform/core/shared.h"
+#include "platform/data/values.h"
 
 namespace tamsel {
 
@@ -45,5 +46,23 @@ class CategorySet final : public Shared {
 };
 
 using CategorySetPtr = std::shared_ptr<CategorySet>;
+
+/// Data writes a category set as a list of names (`[physical, spell]`); each instance gets its own
+/// set, since members add to the set they are given.
+template <>
+struct Value<CategorySetPtr> {
+  static constexpr bool Deep = true;
+  static void Read(CategorySetPtr& out, const Doc& node, ReadContext& c) {
+    out = nullptr;
+    if (node.IsNull()) return;
+    OrderedSet names;
+    data::ReadSet(names, node, c);
+    out = std::make_shared<CategorySet>();
+    for (const std::string& name : names) out->Add(Name(name));
+  }
+  static void Copy(CategorySetPtr& out, const CategorySetPtr& in, CopyContext&) {
+    out = in ? std::make_shared<CategorySet>(*in) : nullptr;
+  }
+};
 
 }  // namespace tamsel

@@ -63,4 +63,11 @@ void DTime::Elapse() {
   if (_progress) _progress->Set(1.0f);
 }
 
+void DTime::Describe(Type<DTime>& type) {
+  type.Base<Duration>()
+      .Field("seconds", &DTime::seconds)
+      .Field("seconds_D", &DTime::seconds_D)
+      .Field("ivType", &DTime::ivType);
+}
+
 }  // namespace tamsel

@@ -6,6 +6,7 @@
 #include "framework/values/dynamic_value.h"
 #include "platform/core/disposable.h"
 #include "platform/core/shared.h"
+#include "platform/data/type.h"
 #include "platform/reactive/reactive_value.h"
 
 namespace tamsel {
@@ -46,6 +47,8 @@ class DTime : public Duration {
   /// A new run of which `offset` seconds count as already passed.
   void Restart(const ContextPtr& context, float offset);
   void Elapse() override;
+
+  static void Describe(Type<DTime>& type);
 
  private:
   void Tick();

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <unordered_map>
 
+#include "framework/extensions.h"
+#include "framework/hierarchy/duration.h"
 #include "framework/hierarchy/hm_behaviour.h"
 #include "framework/scene_statics.h"
 #include "platform/core/error.h"
@@ -259,6 +261,24 @@ void HierarchyMember::InitMaxResource(Name resource, float maxBase, CategorySetP
     update();
   }));
   update();
+}
+
+void HierarchyMember::SetTemporaryMeta(Name key, Any value,
+                                       const std::shared_ptr<Duration>& duration,
+                                       const std::shared_ptr<Context>& restartContext) {
+  auto entry = std::make_shared<Share<AnyValue>>(Meta().Get(key));
+  Extensions::SetIfDifferent(entry->obj, value);
+  if (restartContext) duration->Restart(restartContext);
+  if (duration->Elapsed()->Value()) {
+    Extensions::SetIfDifferent(entry->obj, Any());
+    return;
+  }
+  // The watch lives in the share's own handles: letting go of the share ends it.
+  entry->ExtraDisposables().Add(duration->Elapsed()->SubscribeChanges([entry](const bool& elapsed) {
+    if (!elapsed || !entry->Live()) return;
+    Extensions::SetIfDifferent(entry->obj, Any());
+    entry->Dispose();
+  }));
 }
 
 // ---- labels

@@ -17,6 +17,8 @@
 namespace tamsel {
 
 class HMBehaviour;
+class Duration;
+class Context;
 class Object;
 class Collider;
 
@@ -71,6 +73,10 @@ class HierarchyMember : public Shared {
   /// life.
   void InitMaxResource(Name resource, float maxBase, CategorySetPtr categories,
                        bool dontMaintainProportionality);
+  /// Writes a meta value now and writes absent when `duration` elapses (restarted first with
+  /// `restartContext` when one is given). Each call watches on its own, whatever the member does.
+  void SetTemporaryMeta(Name key, Any value, const std::shared_ptr<Duration>& duration,
+                        const std::shared_ptr<Context>& restartContext);
 
   // Labels: paths of names, indexed for the whole process and emptied at each scene unload.
   void ApplyLabels(std::vector<LabelPath> labels);
@@ -91,6 +97,8 @@ class HierarchyMember : public Shared {
   virtual void ContactExit(Collider& other) {}
   virtual bool HasIVs() const { return true; }
   virtual bool HasResources() const { return true; }
+  /// Run by a host at the end of its set-up of this member.
+  virtual void HostSetUp() {}
 
  protected:
   MemberPtr Self() { return std::static_pointer_cast<HierarchyMember>(shared_from_this()); }

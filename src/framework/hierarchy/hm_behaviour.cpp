@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "framework/extensions.h"
+#include "framework/outcomes/o_set_meta.h"
 #include "platform/scene/object.h"
 
 namespace tamsel {
@@ -29,21 +30,44 @@ void HMBehaviour::SetUpMember() {
     member.SetHierarchyParent(parent ? Extensions::GetHM(parent) : nullptr);
   }
   if (!labels_Unsafe.empty()) member.ApplyLabels(labels_Unsafe);
-  if (categories_Unsafe) {
+  ContextPtr setUp;
+  CategorySetPtr categories = categories_Unsafe;
+  if (categories_DUnsafe) {
+    setUp = Context::Make(hm_Unsafe, hm_Unsafe);
+    categories = categories_DUnsafe->Get(setUp);
+  }
+  if (categories) {
     if (member.categories) {
-      for (Name name : *categories_Unsafe) member.categories->Add(name);
+      if (member.categories != categories) {
+        for (Name name : categories->Names()) member.categories->Add(name);
+      }
     } else {
-      member.categories = categories_Unsafe;
+      member.categories = categories;
     }
   }
   initialMeta_Unsafe.ForEach([&](const Name& key, const Any& value) {
-    Share<AnyValue> meta = member.Meta().Get(key);
-    if (meta.obj->Value() != value) meta.obj->SetAndForce(value);
+    if (!setUp && value.Is<std::shared_ptr<IDynamicValue>>()) {
+      setUp = Context::Make(hm_Unsafe, hm_Unsafe);
+    }
+    OSetMeta::Do(hm_Unsafe, key, value, setUp);
   });
   initialResources_Unsafe.ForEach([&](const Name& name, const float& amount) {
     Share<FloatValue> resource = member.Resources().Get(name);
     resource.obj->SetAndForce(amount);
   });
+  member.HostSetUp();
+}
+
+void HMBehaviour::Describe(Type<HMBehaviour>& type) {
+  type.Field("labels_Unsafe", &HMBehaviour::labels_Unsafe)
+      .Field("categories_Unsafe", &HMBehaviour::categories_Unsafe)
+      .Field("categories_DUnsafe", &HMBehaviour::categories_DUnsafe)
+      .Field("initialMeta_Unsafe", &HMBehaviour::initialMeta_Unsafe)
+      .Field("initialResources_Unsafe", &HMBehaviour::initialResources_Unsafe)
+      .Field("hm_Unsafe", &HMBehaviour::hm_Unsafe)
+      .Field("skipSettingBehaviour_Unsafe", &HMBehaviour::skipSettingBehaviour_Unsafe)
+      .Field("skipSettingParent_Unsafe", &HMBehaviour::skipSettingParent_Unsafe)
+      .Field("dontDestroyHM", &HMBehaviour::dontDestroyHM);
 }
 
 void HMBehaviour::Connect(const MemberPtr& member) {

@@ -5,8 +5,10 @@
 #include <vector>
 
 #include "framework/hierarchy/hierarchy_member.h"
+#include "framework/values/dynamic_value.h"
 #include "platform/core/any.h"
 #include "platform/core/ordered_map.h"
+#include "platform/data/type.h"
 #include "platform/scene/component.h"
 
 namespace tamsel {
@@ -19,6 +21,9 @@ class HMBehaviour : public Component {
  public:
   std::vector<LabelPath> labels_Unsafe;
   CategorySetPtr categories_Unsafe;
+  /// Computes the member's categories on (member, member); wins over `categories_Unsafe`.
+  DV<CategorySetPtr> categories_DUnsafe;
+  /// Written through the meta writer; a dynamic value is evaluated on (member, member).
   OrderedMap<Name, Any> initialMeta_Unsafe;
   OrderedMap<Name, float> initialResources_Unsafe;
   MemberPtr hm_Unsafe;
@@ -45,6 +50,8 @@ class HMBehaviour : public Component {
   void Destroyed() override;
   void ContactEnter(Collider& other) override;
   void ContactExit(Collider& other) override;
+
+  static void Describe(Type<HMBehaviour>& type);
 
  private:
   bool _awoken = false;

@@ -69,4 +69,11 @@ MemberPtr PatronMember() {
 
 void ShowFloatingText(const MemberPtr&, float, Name) {}
 
+int& ParticlesRefreshedCount() {
+  static int count = 0;
+  return count;
+}
+
+void ParticlesRefreshed(Object&) { ++ParticlesRefreshedCount(); }
+
 }  // namespace tamsel::required
