@@ -1,5 +1,6 @@
 // The cook only reads data and builds inert templates, so it never runs the game rules that the
-// framework calls. Until the game's library links here, these stand in for them and refuse.
+// framework calls; nor, so far, does the program, which shows the scenery alone. Until the game's
+// library links in, these stand in for the rules and refuse.
 
 #include "framework/required.h"
 
@@ -9,7 +10,7 @@ namespace tamsel::required {
 namespace {
 
 [[noreturn]] void Refuse(const char* what) {
-  throw InvalidOperationError(std::string(what) + " is not available while cooking.");
+  throw InvalidOperationError(std::string(what) + " needs the game rules, which are not linked into this program.");
 }
 
 }  // namespace
