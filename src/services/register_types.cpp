@@ -1,9 +1,20 @@
 #include "services/register_types.h"
 
 #include "platform/data/type.h"
+#include "services/localisation/localisation_controller.h"
+#include "services/localisation/localise.h"
+#include "services/platform/platform_specific.h"
+#include "services/portal/zelvora.h"
 
 namespace tamsel::services {
 
-void RegisterTypes() {}
+void RegisterTypes() {
+  // Localisation, the platform filter and the portal hook.
+  RegisterType<LocalisationController>();
+  RegisterType<Localise>();
+  RegisterType<LocaliseText>();
+  RegisterType<PlatformSpecific>();
+  RegisterType<Zelvora>();
+}
 
 }  // namespace tamsel::services

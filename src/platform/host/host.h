@@ -30,6 +30,15 @@ class Host {
   virtual bool ScreenSleepAllowed() const { return true; }
   /// Monotonic real seconds.
   virtual double Clock() const = 0;
+
+  /// The read-only folder that files beside the pack (the language files) are read from, for
+  /// `ReadDataFile`; a URL where the browser is served it. The program sets it when it opens the
+  /// pack; until then it is the working folder.
+  const std::string& DataFolder() const { return _dataFolder; }
+  void SetDataFolder(std::string folder) { _dataFolder = std::move(folder); }
+
+ private:
+  std::string _dataFolder = ".";
 };
 
 }  // namespace tamsel

@@ -6,6 +6,33 @@
 #include "services/localisation/custom_formatter.h"
 
 namespace tamsel {
+namespace {
+
+[[noreturn]] void Malformed(std::string_view item) {
+  throw FormatError("Input string was not in a correct format: \"{" + std::string(item) + "}\".");
+}
+
+// Digits with trailing spaces; a width may also have leading spaces and a minus sign.
+int ReadNumber(std::string_view text, std::string_view item, bool isWidth) {
+  size_t at = 0;
+  if (isWidth) {
+    while (at < text.size() && text[at] == ' ') ++at;
+  }
+  bool negative = isWidth && at < text.size() && text[at] == '-';
+  if (negative) ++at;
+  long value = 0;
+  size_t digits = at;
+  for (; at < text.size() && text[at] >= '0' && text[at] <= '9'; ++at) {
+    value = value * 10 + (text[at] - '0');
+    if (value > 1000000) Malformed(item);
+  }
+  if (at == digits) Malformed(item);
+  while (at < text.size() && text[at] == ' ') ++at;
+  if (at != text.size()) Malformed(item);
+  return static_cast<int>(negative ? -value : value);
+}
+
+}  // namespace
 
 std::string CompositeFormat(std::string_view text, const std::vector<FormatArg>& args) {
   std::string out;
@@ -38,13 +65,7 @@ std::string CompositeFormat(std::string_view text, const std::vector<FormatArg>&
     std::string_view code =
         colon == std::string_view::npos ? std::string_view() : item.substr(colon + 1);
     size_t comma = head.find(',');
-    std::string index(head.substr(0, comma));
-    char* end = nullptr;
-    long n = std::strtol(index.c_str(), &end, 10);
-    if (index.empty() || end != index.c_str() + index.size() || n < 0) {
-      throw FormatError("Input string was not in a correct format: \"{" + std::string(item) +
-                        "}\".");
-    }
+    int n = ReadNumber(head.substr(0, comma), item, false);
     if (static_cast<size_t>(n) >= args.size()) {
       throw FormatError(
           "Index (zero based) must be greater than or equal to zero and less than the size of the "
@@ -52,7 +73,7 @@ std::string CompositeFormat(std::string_view text, const std::vector<FormatArg>&
     }
     std::string shown = CustomFormatter::Format(code, args[static_cast<size_t>(n)]);
     if (comma != std::string_view::npos) {
-      int width = std::atoi(std::string(head.substr(comma + 1)).c_str());
+      int width = ReadNumber(head.substr(comma + 1), item, true);
       size_t pad = static_cast<size_t>(std::abs(width));
       if (shown.size() < pad) {
         std::string fill(pad - shown.size(), ' ');

@@ -1,5 +1,9 @@
 #include "services/localisation/custom_formatter.h"
 
+#include <algorithm>
+#include <cctype>
+#include <cerrno>
+#include <climits>
 #include <cmath>
 #include <cstdlib>
 
@@ -13,6 +17,8 @@ namespace {
 
 // Rounds half away from zero to `dp` decimals and writes at least one integer digit.
 std::string Fixed(float value, int dp) {
+  // No float has a digit past the 46th decimal, so more places only add zeros that are dropped.
+  dp = std::min(dp, 48);
   ShortestDecimal d = ToShortestDecimal(value);
   // Digits of the integer part and `dp` decimals, as one string of place values.
   int integerDigits = std::max(d.exponent + 1, 1);
@@ -69,11 +75,16 @@ int CustomFormatter::GetDP(std::string_view code) {
   if (code.size() <= 1) return 2;
   std::string rest(code.substr(1));
   char* end = nullptr;
+  errno = 0;
   long dp = std::strtol(rest.c_str(), &end, 10);
-  if (end != rest.c_str() + rest.size()) {
+  while (end != rest.c_str() && std::isspace(static_cast<unsigned char>(*end))) ++end;
+  if (end == rest.c_str() || end != rest.c_str() + rest.size()) {
     throw FormatError("Input string was not in a correct format: \"" + rest + "\"");
   }
-  if (dp < 0) throw FormatError("The number of decimals cannot be negative.");
+  if (errno == ERANGE || dp > INT_MAX || dp < INT_MIN) {
+    throw FormatError("Value was either too large or too small for an Int32: \"" + rest + "\"");
+  }
+  // A negative count is refused where the pattern is built, in FormatFloat.
   return static_cast<int>(dp);
 }
 
@@ -89,7 +100,10 @@ std::string CustomFormatter::Format(std::string_view code, const FormatArg& arg)
     case 'F':
     case 'f': {
       float floored = std::floor(ToFloat(arg));
-      std::string shown = fmt::format("{}", static_cast<long long>(floored));
+      // A float this large is a whole number already, and no integer type holds every one.
+      std::string shown = std::abs(floored) < 1e18f
+                              ? fmt::format("{}", static_cast<long long>(floored))
+                              : NumberText(floored);
       return WithSign(shown, letter == 'F' && floored >= 0);
     }
     case 'V':

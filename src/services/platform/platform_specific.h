@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/core/random.h"
+#include "platform/data/type.h"
 #include "platform/scene/component.h"
 
 namespace tamsel {
@@ -23,6 +24,16 @@ class PlatformSpecific final : public Component {
   void Enabled() override { Do(); }
   void Do();
   bool ShouldEnable() const;
+
+  static void Describe(Type<PlatformSpecific>& type) {
+    type.Field("windows", &PlatformSpecific::windows)
+        .Field("mac", &PlatformSpecific::mac)
+        .Field("linux", &PlatformSpecific::linux)
+        .Field("phone", &PlatformSpecific::phone)
+        .Field("web", &PlatformSpecific::web)
+        .Field("invert", &PlatformSpecific::invert)
+        .Field("enableChildren", &PlatformSpecific::enableChildren);
+  }
 };
 
 /// Small helpers on names and lists.

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "platform/core/error.h"
 #include "services/localisation/composite_format.h"
 
@@ -43,6 +45,11 @@ TEST(CustomFormatter, EachLetterShowsItsForm) {
       {"v2", 99.999f, "100"},
       {"v", -0.001f, "0"},
       {"F7", 2.9f, "+2"},
+      {"F", 3e20f, "+3E+20"},
+      {"f", std::nanf(""), "NaN"},
+      {"v3 ", 0.5f, "0.5"},
+      {"v+1", 0.25f, "0.3"},
+      {"v1000000000", 0.5f, "0.5"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(CustomFormatter::Format(c.code, c.x), c.shown) << c.code << " " << c.x;
@@ -59,7 +66,9 @@ TEST(CustomFormatter, OtherCodesAndPlainItemsRenderOrdinarily) {
 }
 
 TEST(CustomFormatter, BadDecimalsAndNonNumbersFail) {
-  EXPECT_THROW(CustomFormatter::Format("Vx", 1.0f), FormatError);
+  for (const char* code : {"Vx", "V-1", "V99999999999", "V 1x", "p "}) {
+    EXPECT_THROW(CustomFormatter::Format(code, 1.0f), FormatError) << code;
+  }
   EXPECT_THROW(CustomFormatter::Format("V", std::string("abc")), FormatError);
   EXPECT_EQ(CustomFormatter::Format("V", std::string("2.5")), "+2.5");
 }
@@ -68,6 +77,10 @@ TEST(CompositeFormat, FillsItemsAndKeepsDoubledBraces) {
   EXPECT_EQ(CompositeFormat("Deals {0:V1} damage, {1:P0} faster {{sic}}", {12.25f, 0.1f}),
             "Deals +12.3 damage, +10% faster {sic}");
   EXPECT_EQ(CompositeFormat("[{0,4}]", {7}), "[   7]");
+  EXPECT_EQ(CompositeFormat("[{0 , -3:f}|{1 }]", {7.5f, 1}), "[7  |1]");
+  for (const char* bad : {"{0,x}", "{ 0}", "{0,}", "{x}", "{0{1}"}) {
+    EXPECT_THROW(CompositeFormat(bad, {1.0f, 2.0f}), FormatError) << bad;
+  }
   EXPECT_THROW(CompositeFormat("{1}", {1.0f}), FormatError);
   EXPECT_THROW(CompositeFormat("{0", {1.0f}), FormatError);
   EXPECT_THROW(CompositeFormat("a } b", {}), FormatError);
