@@ -15,7 +15,10 @@
 #include "platform/render/gl.h"
 #include "platform/render/renderer.h"
 #include "platform/scene/engine.h"
+#include "services/localisation/localisation_controller.h"
+#include "services/portal/zelvora.h"
 #include "services/register_types.h"
+#include "services/steps/async.h"
 
 using namespace tamsel;
 
@@ -93,6 +96,11 @@ int main(int argc, char** argv) {
     return &ui;
   });
   Resources resources(pack);
+  framework::ConnectServices();
+  host->SetDataFolder(std::filesystem::path(PackPath(argv[0])).parent_path().string());
+  AsyncHelper::Init();
+  LocalisationController::Init();
+  Zelvora::Init();
   BuildDiorama(engine.GetScene());
   host->Run(engine);
 

@@ -9,4 +9,8 @@ void RegisterEventTypes();
 void RegisterOutcomeTypes();
 void RegisterValueTypes();
 
+/// Gives the services what only the framework knows: how a label's dynamic arguments evaluate on
+/// its member. Call once at start.
+void ConnectServices();
+
 }  // namespace tamsel::framework
