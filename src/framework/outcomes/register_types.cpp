@@ -1,9 +1,16 @@
 #include "framework/register_types.h"
 
+#include "framework/outcomes/change_resource.h"
+#include "framework/outcomes/outcome.h"
 #include "platform/data/type.h"
 
 namespace tamsel::framework {
 
-void RegisterOutcomeTypes() {}
+void RegisterOutcomeTypes() {
+  RegisterType<OMultiple>();
+  RegisterType<OBranch>();
+  RegisterType<OAction>();
+  RegisterType<OChangeResource>();
+}
 
 }  // namespace tamsel::framework
