@@ -1,6 +1,8 @@
 #include "framework/register_types.h"
 
 #include "framework/outcomes/change_resource.h"
+#include "framework/outcomes/change_resource_over_time.h"
+#include "framework/outcomes/local_variable.h"
 #include "framework/outcomes/outcome.h"
 #include "platform/data/type.h"
 
@@ -11,6 +13,8 @@ void RegisterOutcomeTypes() {
   RegisterType<OBranch>();
   RegisterType<OAction>();
   RegisterType<OChangeResource>();
+  RegisterType<ChangeResourceOverTime>();
+  RegisterType<LocalVariable>();
 }
 
 }  // namespace tamsel::framework
