@@ -3,7 +3,10 @@
 #include "framework/outcomes/change_resource.h"
 #include "framework/outcomes/change_resource_over_time.h"
 #include "framework/outcomes/local_variable.h"
+#include "framework/outcomes/member_outcomes.h"
 #include "framework/outcomes/outcome.h"
+#include "framework/outcomes/scene_outcomes.h"
+#include "framework/outcomes/widget_outcomes.h"
 #include "platform/data/type.h"
 
 namespace tamsel::framework {
@@ -15,6 +18,23 @@ void RegisterOutcomeTypes() {
   RegisterType<OChangeResource>();
   RegisterType<ChangeResourceOverTime>();
   RegisterType<LocalVariable>();
+  RegisterType<OPickHM>();
+  RegisterType<OPickHMs>();
+  RegisterType<ODestroyRecursive>();
+  RegisterType<ODestroyGameObject>();
+  RegisterType<ODebug>();
+  RegisterType<OLoadScene>();
+  RegisterType<OSetActive>();
+  RegisterType<OSetEnabled>();
+  RegisterType<OSetTimeScale>();
+  RegisterType<OSetTransformPosition>();
+  RegisterType<OSetTransformRotation>();
+  RegisterType<OSetTransformScaleAll>();
+  RegisterType<OSetButtonInteractable>();
+  RegisterType<OSetImageColour>();
+  RegisterType<OSetImageFillAmount>();
+  RegisterType<OSetImageSprite>();
+  RegisterType<OSetText>();
 }
 
 }  // namespace tamsel::framework

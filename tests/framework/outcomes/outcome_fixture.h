@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "framework/hierarchy/hierarchy_member.h"
+#include "framework/hierarchy/hm_behaviour.h"
 #include "framework/values/dynamic_value.h"
 #include "support/engine_fixture.h"
 
