@@ -1,7 +1,6 @@
 #include "framework/register_types.h"
 
 #include "framework/outcomes/change_resource.h"
-#include "framework/outcomes/change_resource_over_time.h"
 #include "framework/outcomes/local_variable.h"
 #include "framework/outcomes/member_outcomes.h"
 #include "framework/outcomes/outcome.h"
@@ -16,7 +15,8 @@ void RegisterOutcomeTypes() {
   RegisterType<OBranch>();
   RegisterType<OAction>();
   RegisterType<OChangeResource>();
-  RegisterType<ChangeResourceOverTime>();
+  // ChangeResourceOverTime is named here once the game rules, which define its per-tick formula,
+  // link into every program that registers types.
   RegisterType<LocalVariable>();
   RegisterType<OPickHM>();
   RegisterType<OPickHMs>();
