@@ -3,15 +3,27 @@
 namespace tamsel {
 
 void OMultiple::DoOutcome(const ContextPtr& context) {
+  // By index: an entry may run code that appends to the list.
   for (size_t i = 0; i < outcomes.size(); ++i) {
     if (OutcomePtr outcome = outcomes[i]) outcome->DoOutcome(context);
   }
+}
+
+void OMultiple::Describe(Type<OMultiple>& type) {
+  type.Base<Outcome>().Field("outcomes", &OMultiple::outcomes);
 }
 
 void OBranch::DoOutcome(const ContextPtr& context) {
   bool holds = if_ && if_->Get(context);
   const OutcomePtr& chosen = holds ? then : else_;
   if (chosen) chosen->DoOutcome(context);
+}
+
+void OBranch::Describe(Type<OBranch>& type) {
+  type.Base<Outcome>()
+      .Field("if", &OBranch::if_)
+      .Field("then", &OBranch::then)
+      .Field("else", &OBranch::else_);
 }
 
 void OAction::DoOutcome(const ContextPtr& context) {
@@ -22,6 +34,13 @@ void OAction::DoOutcome(const ContextPtr& context) {
   } else if (action) {
     action(context);
   }
+}
+
+void OAction::Describe(Type<OAction>& type) {
+  type.Base<Outcome>()
+      .Field("action", &OAction::action)
+      .Field("actionSimple", &OAction::actionSimple)
+      .Field("action_D", &OAction::action_D);
 }
 
 }  // namespace tamsel

@@ -7,10 +7,12 @@
 #include "framework/hierarchy/context.h"
 #include "framework/values/dynamic_value.h"
 #include "platform/core/shared.h"
+#include "platform/data/bound_method.h"
+#include "platform/data/type.h"
 
 namespace tamsel {
 
-/// A callback that takes the context it is run with, as bound methods and meta "action" hold.
+/// A callback that takes the context it is run with, as meta "action" holds.
 using ContextAction = std::function<void(const ContextPtr&)>;
 
 /// An action run with a context. Outcomes nest into trees in template data and keep no state
@@ -27,6 +29,8 @@ class OMultiple final : public Outcome {
  public:
   std::vector<OutcomePtr> outcomes;
   void DoOutcome(const ContextPtr& context) override;
+
+  static void Describe(Type<OMultiple>& type);
 };
 
 /// Runs `then` or `else_` by a condition evaluated once.
@@ -36,16 +40,20 @@ class OBranch final : public Outcome {
   OutcomePtr then;
   OutcomePtr else_;
   void DoOutcome(const ContextPtr& context) override;
+
+  static void Describe(Type<OBranch>& type);
 };
 
 /// The bridge from template data to code: calls a bound method with the context (`action`) or
 /// without it (`actionSimple`), or the callback that `action_D` computes, which wins over both.
 class OAction final : public Outcome {
  public:
-  ContextAction action;
-  std::function<void()> actionSimple;
+  BoundMethod action;
+  BoundMethod actionSimple;
   DV<ContextAction> action_D;
   void DoOutcome(const ContextPtr& context) override;
+
+  static void Describe(Type<OAction>& type);
 };
 
 }  // namespace tamsel
