@@ -231,8 +231,8 @@ std::shared_ptr<HMTemp> HMTemp::CreateGameObject(const ContextPtr& context,
   auto outcomes = std::make_shared<HMTempOutcomes>();
 
   auto play = std::make_shared<OAction>();
-  play->action = [source, overrideCurrent, dontPassCategories, instantiated,
-                  dest](const ContextPtr& ctx) {
+  play->call = [source, overrideCurrent, dontPassCategories, instantiated,
+                dest](const ContextPtr& ctx) {
     auto temp = std::static_pointer_cast<HMTemp>(ctx->src);
     if (temp->Overrides) {
       temp->_managedGameObject = temp->Overrides->_managedGameObject;
@@ -268,14 +268,14 @@ std::shared_ptr<HMTemp> HMTemp::CreateGameObject(const ContextPtr& context,
   outcomes->play = play;
 
   auto refreshed = std::make_shared<OAction>();
-  refreshed->action = [](const ContextPtr& ctx) {
+  refreshed->call = [](const ContextPtr& ctx) {
     auto temp = std::static_pointer_cast<HMTemp>(ctx->src);
     if (Object* instance = temp->_managedGameObject.Get()) required::ParticlesRefreshed(*instance);
   };
   outcomes->refreshed = refreshed;
 
   auto pause = std::make_shared<OAction>();
-  pause->action = [](const ContextPtr& ctx) {
+  pause->call = [](const ContextPtr& ctx) {
     auto temp = std::static_pointer_cast<HMTemp>(ctx->src);
     if (temp->OverriddenBy) return;
     if (Object* instance = temp->_managedGameObject.Get()) instance->Destroy();

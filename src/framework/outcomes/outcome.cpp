@@ -29,6 +29,8 @@ void OBranch::Describe(Type<OBranch>& type) {
 void OAction::DoOutcome(const ContextPtr& context) {
   if (action_D) {
     if (ContextAction computed = action_D->Get(context)) computed(context);
+  } else if (call) {
+    call(context);
   } else if (actionSimple) {
     actionSimple();
   } else if (action) {

@@ -51,6 +51,8 @@ class OAction final : public Outcome {
   BoundMethod action;
   BoundMethod actionSimple;
   DV<ContextAction> action_D;
+  /// What code that builds an outcome calls instead of a bound method; data never sets it.
+  ContextAction call;
   void DoOutcome(const ContextPtr& context) override;
 
   static void Describe(Type<OAction>& type);

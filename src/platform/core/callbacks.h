@@ -37,13 +37,19 @@ class Callbacks {
     if (!_state) return;
     std::shared_ptr<State> keep = _state;  // the list outlives its own invocation
     State& state = *keep;
-    ++state.depth;
+    // The depth falls again however the walk ends, a throwing callback included.
+    struct Busy {
+      State& state;
+      explicit Busy(State& s) : state(s) { ++state.depth; }
+      ~Busy() {
+        if (--state.depth == 0) state.Compact();
+      }
+    } busy(state);
     size_t count = state.entries.size();
     for (size_t i = 0; i < count; ++i) {
       Entry& entry = state.entries[i];  // a deque keeps references stable while callbacks add
       if (entry.alive) entry.fn(args...);
     }
-    if (--state.depth == 0) state.Compact();
   }
 
   size_t Count() const {
