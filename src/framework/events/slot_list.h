@@ -28,7 +28,7 @@ class SlotList {
   /// Empties `slot`; the value dies after the list is whole again.
   void Remove(size_t slot) {
     if (slot >= _slots.size() || !_slots[slot]) return;
-    std::optional<T> gone = std::move(_slots[slot]);
+    [[maybe_unused]] std::optional<T> gone = std::move(_slots[slot]);
     _slots[slot].reset();
     _holes.push_back(slot);
     --_count;
