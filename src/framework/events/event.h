@@ -22,6 +22,9 @@ class Event : public Component {
   const std::shared_ptr<ReactiveValue<ContextPtr>>& Context();
   const std::shared_ptr<ReactiveValue<bool>>& HaveContext();
 
+  /// The destination of the context held now, or none.
+  MemberPtr HeldTarget();
+
   /// Draws a new context where a kind has one to draw; the trigger calls it before a firing.
   virtual void RefreshContext() {}
 
@@ -49,9 +52,6 @@ class Event : public Component {
   static bool Passes(const DV<bool>& condition, const ContextPtr& context) {
     return !condition || condition->Get(context);
   }
-  /// The destination of the context held now, or none.
-  MemberPtr HeldTarget();
-
   DisposableBag toDispose;
 
  private:
