@@ -58,6 +58,7 @@ class SlotList {
     }
     return *_slots.back();
   }
+  /// Walks in slot order; `fn` must not add or remove (copy the values first for that).
   template <class Fn>
   void ForEach(Fn&& fn) {
     for (auto& slot : _slots) {
