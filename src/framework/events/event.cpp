@@ -47,4 +47,19 @@ void Event::Pulse(const ContextPtr& context, const DV<bool>& condition) {
   value->SetAndForce(nullptr);
 }
 
+void Event::Hold(const ContextPtr& context) {
+  std::shared_ptr<ReactiveValue<ContextPtr>> value = Context();
+  Extensions::SetIfDifferent(value, context);
+}
+
+void Event::HoldAndForce(const ContextPtr& context) {
+  std::shared_ptr<ReactiveValue<ContextPtr>> value = Context();
+  value->SetAndForce(context);
+}
+
+MemberPtr Event::HeldTarget() {
+  const ContextPtr& held = Context()->Value();
+  return held ? held->dest : nullptr;
+}
+
 }  // namespace tamsel

@@ -6,8 +6,10 @@
 #include "framework/hierarchy/hierarchy_member.h"
 #include "framework/values/dynamic_value.h"
 #include "platform/core/disposable.h"
+#include "platform/data/values.h"
 #include "platform/reactive/reactive_value.h"
 #include "platform/scene/component.h"
+#include "platform/scene/ref.h"
 
 namespace tamsel {
 
@@ -19,6 +21,9 @@ class Event : public Component {
   /// The context offered now, or null. Only the event writes it.
   const std::shared_ptr<ReactiveValue<ContextPtr>>& Context();
   const std::shared_ptr<ReactiveValue<bool>>& HaveContext();
+
+  /// The destination of the context held now, or none.
+  MemberPtr HeldTarget();
 
   /// Draws a new context where a kind has one to draw; the trigger calls it before a firing.
   virtual void RefreshContext() {}
@@ -39,11 +44,14 @@ class Event : public Component {
 
   /// Offers `context` for one instant, when `condition` passes on it.
   void Pulse(const ContextPtr& context, const DV<bool>& condition = nullptr);
+  /// Holds `context` (a level): written only when it is another context than the one held.
+  void Hold(const ContextPtr& context);
+  /// Holds `context` and tells every watcher, even when it is the one held.
+  void HoldAndForce(const ContextPtr& context);
   /// Whether a condition passes on a context: an absent condition passes.
   static bool Passes(const DV<bool>& condition, const ContextPtr& context) {
     return !condition || condition->Get(context);
   }
-
   DisposableBag toDispose;
 
  private:
@@ -51,7 +59,38 @@ class Event : public Component {
   std::shared_ptr<ReactiveValue<bool>> _haveContext;
 };
 
-/// A reference to an event that code can watch for a change of the event referred to.
-using EventReactiveProperty = ReactiveValue<Event*>;
+/// A reference to an event that code can watch for a change of the event referred to. Data sets
+/// the reference; the reactive value is made from it on first use and then is the one truth.
+class EventReactiveProperty {
+ public:
+  EventReactiveProperty() = default;
+  explicit EventReactiveProperty(Ref<Event> initial) : reference(initial) {}
+  EventReactiveProperty(EventReactiveProperty&&) noexcept = default;
+  EventReactiveProperty& operator=(EventReactiveProperty&&) noexcept = default;
+
+  const std::shared_ptr<ReactiveValue<Ref<Event>>>& Reactive() {
+    if (!_value) _value = std::make_shared<ReactiveValue<Ref<Event>>>(reference);
+    return _value;
+  }
+  Ref<Event> Value() { return Reactive()->Value(); }
+  void Set(Ref<Event> event) { Reactive()->Set(event); }
+
+  Ref<Event> reference;  // as data gives it, until the reactive value is made
+
+ private:
+  std::shared_ptr<ReactiveValue<Ref<Event>>> _value;
+};
+
+template <>
+struct Value<EventReactiveProperty> {
+  static constexpr bool Deep = true;
+  static void Read(EventReactiveProperty& out, const Doc& node, ReadContext& c) {
+    Value<Ref<Event>>::Read(out.reference, node, c);
+  }
+  static void Copy(EventReactiveProperty& out, const EventReactiveProperty& in, CopyContext& c) {
+    out = EventReactiveProperty();
+    Value<Ref<Event>>::Copy(out.reference, in.reference, c);
+  }
+};
 
 }  // namespace tamsel
