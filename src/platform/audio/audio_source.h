@@ -8,6 +8,8 @@
 namespace tamsel {
 
 class AudioClip;
+template <class T>
+class Type;
 
 /// Plays a clip. Its own voice plays one sound at a time and `Play` restarts it; `PlayOneShot` adds
 /// sounds that overlap it and each other. Settings changed while playing are heard at once. Sound
@@ -37,6 +39,9 @@ class AudioSource final : public Component {
 
   void Enabled() override;
   void Disabled() override;
+
+  /// Data names the clip as an asset: `!AudioSource {clip: sounds/hit, volume: 0.6}`.
+  static void Describe(Type<AudioSource>& type);
 
  private:
   uint64_t _voice = 0;
