@@ -47,7 +47,7 @@ bool CookedAssets::Lists(const std::string& kind) {
 
 void CookedAssets::ListInto(AssetCatalogue& catalogue, std::vector<std::string>& errors) {
   IconSources icons = Icons(_options);
-  if (!icons.HasSet()) {
+  if (!_options.iconSet.empty() && !icons.HasSet()) {
     errors.push_back(_options.iconSet.generic_string() +
                      ": the icon set is not installed; run tools/setup");
   }

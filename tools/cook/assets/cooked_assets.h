@@ -12,7 +12,7 @@ namespace tamsel::cook {
 
 struct AssetOptions {
   std::filesystem::path data;     // the data folder
-  std::filesystem::path iconSet;  // the icon set's icons.json
+  std::filesystem::path iconSet;  // the icon set's icons.json; empty: only our own icons
   std::filesystem::path fonts = "/usr/share/fonts";
   std::filesystem::path soundfont;  // empty: the first installed one
   std::filesystem::path cache;      // where rendered pictures and sounds are kept between cooks

@@ -41,6 +41,7 @@ class RenderCache {
         throw;
       }
       std::filesystem::rename(partial, file);
+      std::filesystem::remove_all(_folder / "scratch" / key);
       ++_rendered;
     }
     return ReadBytes(file);

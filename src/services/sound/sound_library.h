@@ -1,0 +1,40 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/scene/component.h"
+#include "platform/scene/ref.h"
+
+namespace tamsel {
+
+class AudioSource;
+template <class T>
+class Type;
+
+/// Registers every active audio source on its object and below with the `SoundController` while
+/// it is enabled, and keeps the registry in step as its object's children come and go.
+class SoundLibrary final : public Component {
+ public:
+  /// Reads the sources below again and registers or deregisters the difference.
+  void UpdateSounds();
+
+  void Enabled() override;
+  void ChildrenChanged() override;
+  void Disabled() override;
+
+  static void Describe(Type<SoundLibrary>& type) {}
+
+ private:
+  std::vector<Ref<AudioSource>> _sounds;  // registered, in hierarchy order
+};
+
+/// Gives an interface button its press and release sounds ("mouseDown", "mouseUp").
+class ButtonSounds final : public Component {
+ public:
+  void PointerDown(PointerEvent& event) override;
+  void PointerUp(PointerEvent& event) override;
+
+  static void Describe(Type<ButtonSounds>& type) {}
+};
+
+}  // namespace tamsel
