@@ -47,11 +47,17 @@ void SoundController::RegisterSound_(AudioSource& sound) {
   _sounds[GetName(sound)].push_back(Ref<AudioSource>(sound));
 }
 
-void SoundController::DeregisterSound_(AudioSource& sound) {
-  std::string name = GetName(sound);
+void SoundController::Forget(const std::string& name, const Ref<AudioSource>& sound) {
+  if (I) I->Forget_(name, sound);
+}
+
+void SoundController::Forget_(const std::string& name, const Ref<AudioSource>& sound) {
   std::vector<Ref<AudioSource>>* variants = _sounds.Find(name);
   if (!variants) throw KeyNotFoundError("SoundController: no sound \"" + name + "\" to deregister");
-  auto found = std::find(variants->begin(), variants->end(), Ref<AudioSource>(sound));
+  // By identity, which a source that is gone still has.
+  auto found = std::find_if(variants->begin(), variants->end(), [&](const Ref<AudioSource>& known) {
+    return known.Key() == sound.Key();
+  });
   if (found != variants->end()) variants->erase(found);
   if (variants->empty()) _sounds.Erase(name);
 }

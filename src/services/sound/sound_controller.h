@@ -37,8 +37,13 @@ class SoundController final : public Component {
   static void Play(const std::string& name);
   static std::string GetName(const AudioSource& sound);
 
+  /// Takes `sound` out of the variants of `name`, which it was registered under; for a library
+  /// whose source is gone already, so that its object's name can no longer be read.
+  static void Forget(const std::string& name, const Ref<AudioSource>& sound);
+
   void RegisterSound_(AudioSource& sound);
-  void DeregisterSound_(AudioSource& sound);
+  void DeregisterSound_(AudioSource& sound) { Forget_(GetName(sound), sound); }
+  void Forget_(const std::string& name, const Ref<AudioSource>& sound);
   AudioSource& Get_(const std::string& name) const;
   /// The sources registered under `name`, in registration order; null when it has none.
   const std::vector<Ref<AudioSource>>* Variants(const std::string& name) const {

@@ -18,26 +18,28 @@ void SoundLibrary::ChildrenChanged() {
 }
 
 void SoundLibrary::Disabled() {
-  for (const Ref<AudioSource>& sound : _sounds) {
-    if (sound) SoundController::DeregisterSound(*sound);
+  for (const Registered& registered : _sounds) {
+    SoundController::Forget(registered.name, registered.sound);
   }
 }
 
 void SoundLibrary::UpdateSounds() {
-  std::vector<Ref<AudioSource>> previous = std::move(_sounds);
+  std::vector<Registered> previous = std::move(_sounds);
   _sounds.clear();
   for (AudioSource* sound : GetObject().GetComponentsInChildren<AudioSource>()) {
-    _sounds.emplace_back(sound);
-    auto kept = std::find(previous.begin(), previous.end(), Ref<AudioSource>(sound));
+    Ref<AudioSource> ref(sound);
+    auto kept = std::find_if(previous.begin(), previous.end(), [&](const Registered& known) {
+      return known.sound.Key() == ref.Key();
+    });
     if (kept != previous.end()) {
+      _sounds.push_back(std::move(*kept));
       previous.erase(kept);
     } else {
       SoundController::RegisterSound(*sound);
+      _sounds.push_back({ref, SoundController::GetName(*sound)});
     }
   }
-  for (const Ref<AudioSource>& gone : previous) {
-    if (gone) SoundController::DeregisterSound(*gone);
-  }
+  for (const Registered& gone : previous) SoundController::Forget(gone.name, gone.sound);
 }
 
 void ButtonSounds::PointerDown(PointerEvent&) { SoundController::Play("mouseDown"); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "platform/scene/component.h"
@@ -25,7 +26,11 @@ class SoundLibrary final : public Component {
   static void Describe(Type<SoundLibrary>& type) {}
 
  private:
-  std::vector<Ref<AudioSource>> _sounds;  // registered, in hierarchy order
+  struct Registered {
+    Ref<AudioSource> sound;
+    std::string name;  // what it was registered under, for when it is gone
+  };
+  std::vector<Registered> _sounds;  // in hierarchy order
 };
 
 /// Gives an interface button its press and release sounds ("mouseDown", "mouseUp").

@@ -199,7 +199,7 @@ TEST_F(CookedAssetsTest, SoundRecipesGiveLevelledVariantsAndRenderOnlyWhatChange
     const AudioClip& clip = *AudioClips::Get(c.name);
     EXPECT_EQ(clip.Channels(), 1) << c.name;
     EXPECT_NEAR(clip.Length(), c.seconds, 0.01) << c.name;
-    EXPECT_NEAR(PeakOf(clip), c.peak, 0.05f) << c.name;
+    EXPECT_NEAR(PeakOf(clip), c.peak, 0.08f) << c.name;  // within 1 dB after encoding
   }
 
   Write("sounds/soft.yaml", "layers: [synth 0.1 sine 660]\npeak: -12\n");

@@ -115,7 +115,7 @@ std::vector<MusicRecipe> ReadMusicRecipes(const fs::path& folder, const std::str
 }
 
 std::vector<uint8_t> RenderSound(const SoundClipRecipe& recipe, RenderCache& cache) {
-  std::string description = "sound 1\n" + Db(recipe.peak) + "\n" + recipe.variant;
+  std::string description = "sound 3\n" + Db(recipe.peak) + "\n" + recipe.variant;
   for (const std::string& layer : recipe.layers) description += "\n" + layer;
   std::string key = ContentKey(description);
   return cache.Get(key, ".ogg", [&](const fs::path& out) {
@@ -123,18 +123,20 @@ std::vector<uint8_t> RenderSound(const SoundClipRecipe& recipe, RenderCache& cac
     std::vector<std::string> mixed;
     for (size_t i = 0; i < recipe.layers.size(); ++i) {
       fs::path layer = scratch / ("layer" + std::to_string(i) + ".wav");
-      std::vector<std::string> command{"sox", "-n", "-r", "44100",       "-c",
-                                       "1",   "-b", "16", layer.string()};
+      std::vector<std::string> command{"sox", "-R", "-n", "-r", "44100",
+                                       "-c",  "1",  "-b", "16", layer.string()};
       Append(command, Words(recipe.layers[i]));
       RunTool(command);
       mixed.push_back(layer.string());
     }
-    std::vector<std::string> command{"sox"};
+    // -R: the same noise every time, so a recipe always sounds the same.
+    std::vector<std::string> command{"sox", "-R"};
     if (mixed.size() > 1) command.push_back("-m");
     Append(command, mixed);
     Append(command, {"-C", "4", out.string()});
+    // The level last, after any change of speed has been resampled back to the clip's rate.
     Append(command, Words(recipe.variant));
-    Append(command, {"gain", "-n", Db(recipe.peak)});
+    Append(command, {"rate", "44100", "gain", "-n", Db(recipe.peak)});
     RunTool(command);
   });
 }
