@@ -1,6 +1,6 @@
 #include "platform/register_types.h"
 
-#include "platform/audio/audio_source.h"
+#include "platform/assets/asset_types.h"
 #include "platform/data/asset.h"
 #include "platform/data/template.h"
 #include "platform/data/type.h"
@@ -82,8 +82,8 @@ void RegisterTypes() {
   RegisterType<Agent>();
   RegisterType<Camera>();
   RegisterType<Light>();
-  RegisterType<AudioSource>();
   RegisterWidgets();
+  RegisterAssetTypes();
 }
 
 }  // namespace tamsel::platform

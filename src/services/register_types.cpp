@@ -5,6 +5,8 @@
 #include "services/localisation/localise.h"
 #include "services/platform/platform_specific.h"
 #include "services/portal/zelvora.h"
+#include "services/music/music_playlist.h"
+#include "services/sound/sound_library.h"
 
 namespace tamsel::services {
 
@@ -15,6 +17,10 @@ void RegisterTypes() {
   RegisterType<LocaliseText>();
   RegisterType<PlatformSpecific>();
   RegisterType<Zelvora>();
+  // Sounds and music.
+  RegisterType<SoundLibrary>();
+  RegisterType<ButtonSounds>();
+  RegisterType<MusicPlaylist>();
 }
 
 }  // namespace tamsel::services

@@ -6,6 +6,7 @@
 #include <sstream>
 #include <unordered_set>
 
+#include "assets/cooked_assets.h"
 #include "flatten.h"
 #include "platform/data/template.h"
 #include "platform/scene/scene.h"
@@ -69,7 +70,7 @@ CookInput ReadDataFolder(const fs::path& data) {
   input.templates = Sources(data, "templates");
   input.scenes = Sources(data, "scenes");
   for (const AssetKind& kind : AssetKinds::All()) {
-    if (kind.name == Template::AssetKindName) continue;
+    if (kind.name == Template::AssetKindName || CookedAssets::Lists(kind.name)) continue;
     for (const fs::path& file : FilesIn(data / kind.folder, kind.extensions)) {
       input.assets.Add(kind.name, NameOf(file, data / kind.folder));
     }
@@ -127,6 +128,7 @@ CookResult Cook(const CookInput& input) {
   auto check = [&](const std::string& name, const Doc& doc, bool isScene) {
     ReadContext context(types, pack.Files(), &pack.Assets());
     context.errors = &errors;
+    context.used = &result.used;
     try {
       Template::Build(name, doc, context, scene, isScene);
     } catch (const std::exception& error) {

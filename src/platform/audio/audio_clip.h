@@ -15,6 +15,7 @@ namespace tamsel {
 /// play, so loading or starting them costs next to nothing. Clips are shared and never change.
 class AudioClip {
  public:
+  static constexpr const char* AssetKindName = "audio";
   /// How a clip from Ogg bytes is held.
   enum class Decode { Auto, Whole, Stream };
   /// With `Decode::Auto`, Ogg clips longer than this many seconds are streamed.

@@ -1,5 +1,4 @@
 #include "platform/audio/audio_source.h"
-#include "platform/data/type.h"
 
 #include "platform/audio/audio.h"
 #include "platform/audio/audio_clip.h"
@@ -48,13 +47,5 @@ void AudioSource::Enabled() {
 
 void AudioSource::Disabled() { Stop(); }
 
-void AudioSource::Describe(Type<AudioSource>& type) {
-  type.Field("volume", &AudioSource::volume)
-      .Field("pitch", &AudioSource::pitch)
-      .Field("loop", &AudioSource::loop)
-      .Field("playOnEnable", &AudioSource::playOnEnable)
-      .Field("priority", &AudioSource::priority);
-  type.Method("Play", &AudioSource::Play).Method("Stop", &AudioSource::Stop);
-}
 
 }  // namespace tamsel

@@ -11,13 +11,14 @@ template <class T>
 class Type;
 
 class AudioClip;
+template <class T>
+class Type;
 
 /// Plays a clip. Its own voice plays one sound at a time and `Play` restarts it; `PlayOneShot` adds
 /// sounds that overlap it and each other. Settings changed while playing are heard at once. Sound
 /// stops when the component is disabled or destroyed. It needs the engine's `Audio` system.
 class AudioSource final : public Component {
  public:
-  static void Describe(Type<AudioSource>& type);
   std::shared_ptr<const AudioClip> clip;
   float volume = 1;  // 0 to 1
   float pitch = 1;   // playback speed, kept between 1/64 and 8
@@ -41,6 +42,9 @@ class AudioSource final : public Component {
 
   void Enabled() override;
   void Disabled() override;
+
+  /// Data names the clip as an asset: `!AudioSource {clip: sounds/hit, volume: 0.6}`.
+  static void Describe(Type<AudioSource>& type);
 
  private:
   uint64_t _voice = 0;

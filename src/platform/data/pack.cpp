@@ -32,6 +32,12 @@ std::vector<uint8_t> Pack::ToBytes() const {
   Json assets = Json::object();
   for (const auto& [kind, names] : _assets.All()) assets[kind] = names.Items();
   json["assets"] = std::move(assets);
+  Json bytes = Json::array();
+  for (const auto& [name, data] : _bytes) bytes.push_back(Json::array({name, Json::binary(data)}));
+  json["bytes"] = std::move(bytes);
+  Json meta = Json::object();
+  for (const auto& [key, text] : _meta) meta[key] = text;
+  json["meta"] = std::move(meta);
   return Json::to_cbor(json);
 }
 
@@ -50,10 +56,22 @@ std::shared_ptr<const Pack> Pack::FromBytes(const std::vector<uint8_t>& bytes) {
     for (const auto& [kind, names] : json.at("assets").items()) {
       for (const Json& name : names) pack->_assets.Add(kind, name.get<std::string>());
     }
+    for (const Json& entry : json.at("bytes")) {
+      pack->AddBytes(entry.at(0).get<std::string>(), entry.at(1).get_binary());
+    }
+    for (const auto& [key, text] : json.at("meta").items()) {
+      pack->SetMeta(key, text.get<std::string>());
+    }
   } catch (const nlohmann::json::exception&) {
     throw DataError("the pack is damaged (its contents are not laid out as expected)");
   }
   return pack;
+}
+
+const std::string& Pack::Meta(const std::string& key) const {
+  static const std::string none;
+  const std::string* text = _meta.Find(key);
+  return text ? *text : none;
 }
 
 std::shared_ptr<const Pack> Pack::FromFile(const std::string& path) {

@@ -26,6 +26,8 @@ class ReadContext {
   const TypeRegistry& types;
   const DocFiles& files;
   const AssetCatalogue* assets;  // none: asset names are not checked
+  /// When set, every asset name that a field gives is added here, so the cook can pack only those.
+  AssetCatalogue* used = nullptr;
   /// When set, a field that fails is recorded here and reading goes on with the next one.
   std::vector<std::string>* errors = nullptr;
 

@@ -289,6 +289,7 @@ void ReadBoundMethod(BoundMethod& out, const Doc& node, ReadContext& context) {
 
 void CheckAsset(const Doc& node, ReadContext& context, const char* kind) {
   const std::string& name = ReadText(node, context);
+  if (context.used) context.used->Add(kind, name);
   if (!context.assets || context.assets->Has(kind, name)) return;
   const AssetKind* info = AssetKinds::Find(kind);
   std::string where = info ? " under data/" + info->folder + "/" : "";

@@ -23,6 +23,7 @@ struct Glyph {
 /// stays sharp at every size from one texture. Glyphs are rasterised on first use.
 class Font {
  public:
+  static constexpr const char* AssetKindName = "font";
   /// The size glyphs are rasterised at, and how many atlas pixels the distance field reaches out.
   static constexpr float BaseSize = 40;
   static constexpr int Spread = 5;

@@ -10,6 +10,9 @@ namespace tamsel {
 /// A picture in a texture: which texture, where in it, its size in pixels and, for a sliced frame,
 /// how many pixels of each edge stay unstretched (left, bottom, right, top).
 struct Sprite {
+  /// Data names sprites as assets of this kind: `icon: icons/crossed-swords`.
+  static constexpr const char* AssetKindName = "sprite";
+
   uint32_t texture = 0;     // 0 is plain white
   Vec4 uv{0, 0, 1, 1};      // u0, v0, u1, v1
   Vec2 size{0, 0};          // pixels
