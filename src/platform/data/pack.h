@@ -16,7 +16,7 @@ namespace tamsel {
 /// names of every asset by kind. Stored as CBOR, which both editions read.
 class Pack {
  public:
-  static constexpr int Version = 1;
+  static constexpr int Version = 2;
 
   /// Reads a pack; a missing, damaged or outdated one throws a `DataError` that says which.
   static std::shared_ptr<const Pack> FromBytes(const std::vector<uint8_t>& bytes);
@@ -35,17 +35,25 @@ class Pack {
   const OrderedMap<std::string, Doc>& Scenes() const { return _scenes; }
   const DocFiles& Files() const { return _files; }
   const AssetCatalogue& Assets() const { return _assets; }
+  /// The document of an asset whose kind keeps documents (a model's file), or none.
+  const Doc* FindDocument(const std::string& kind, const std::string& name) const {
+    return _documents.Find(kind + ":" + name);
+  }
 
   // For the cook, which fills one.
   DocFiles& Files() { return _files; }
   AssetCatalogue& Assets() { return _assets; }
   void AddTemplate(const std::string& name, Doc doc) { _templates.Set(name, std::move(doc)); }
   void AddScene(const std::string& name, Doc doc) { _scenes.Set(name, std::move(doc)); }
+  void AddDocument(const std::string& kind, const std::string& name, Doc doc) {
+    _documents.Set(kind + ":" + name, std::move(doc));
+  }
 
  private:
   DocFiles _files;
   OrderedMap<std::string, Doc> _templates;
   OrderedMap<std::string, Doc> _scenes;
+  OrderedMap<std::string, Doc> _documents;  // by "kind:name"
   AssetCatalogue _assets;
 };
 
