@@ -78,7 +78,6 @@ void ParticleSystem::Play() {
   _playing = true;
   _finished = false;
   _time = 0;
-  _owed = 0;
 }
 
 void ParticleSystem::Stop() { _playing = false; }
@@ -186,9 +185,10 @@ bool ParticleSystem::Simulate(float seconds) {
     float to = _time - startDelay;
     if (!looping) to = std::min(to, duration);
     if (to > from) {
-      _owed += rate * (to - from);
-      int due = static_cast<int>(_owed);
-      _owed -= static_cast<float>(due);
+      // Counted from the start, so that rounding in the steps never loses a particle.
+      const double slack = 1e-4;
+      int due = static_cast<int>(std::floor(rate * static_cast<double>(to) + slack) -
+                                 std::floor(rate * static_cast<double>(from) + slack));
       if (due > 0) Emit(due);
       Bursts(from, to);
     }

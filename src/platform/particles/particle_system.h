@@ -116,7 +116,6 @@ class ParticleSystem final : public Component, public BillboardSource {
   ParticleRandom _random;
   MeshSurface _surface;
   float _time = 0;  // seconds since play, delay included
-  float _owed = 0;  // particles due by the rate but not yet emitted
   bool _playing = false;
   bool _finished = false;
 };
