@@ -4,6 +4,9 @@
 #include <memory>
 
 #include "diorama.h"
+#include "platform/animation/animation_system.h"
+#include "platform/data/register_types.h"
+#include "platform/data/resources.h"
 #include "platform/host/desktop/desktop_host.h"
 #include "platform/host/input.h"
 #include "platform/render/gl.h"
@@ -41,7 +44,7 @@ class FrameClockEnd final : public EngineSystem {
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
   std::unique_ptr<DesktopHost> host;
   try {
     host = std::make_unique<DesktopHost>();
@@ -53,6 +56,7 @@ int main() {
   Engine engine;
   FrameClock* clock = stats ? &engine.AddSystem<FrameClock>() : nullptr;
   engine.AddSystem<InputSystem>();
+  engine.AddSystem<AnimationSystem>();
   Renderer* renderer = nullptr;
   try {
     renderer = &engine.AddSystem<Renderer>();
@@ -72,16 +76,34 @@ int main() {
     return &ui;
   });
   BuildDiorama(engine.GetScene());
+  // The pack beside the program (or at TAMSEL_PACK) brings the models that data describes.
+  platform::RegisterTypes();
+  std::string packPath = std::getenv("TAMSEL_PACK") ? std::getenv("TAMSEL_PACK") : "";
+  if (packPath.empty() && argc > 0) {
+    std::string self = argv[0];
+    size_t slash = self.find_last_of('/');
+    packPath =
+        (slash == std::string::npos ? std::string() : self.substr(0, slash + 1)) + "tamsel.pack";
+  }
+  std::string packError;
+  std::unique_ptr<Resources> resources;
+  if (auto pack = Pack::Open(packPath, packError)) {
+    resources = std::make_unique<Resources>(pack);
+    BuildAnimatedFigures(engine.GetScene());
+  } else {
+    std::fprintf(stderr, "tamsel: no animated figures: %s\n", packError.c_str());
+  }
   host->Run(engine);
 
   if (clock && clock->frames > 0) {
     const RenderStats& s = renderer->Stats();
     std::printf(
         "frames %d, mean frame %.2f ms, draw calls %d (shadow %d, interface %d), "
-        "drawn %d, culled %d, static batches %d, triangles %zu, multisampled %s\n",
+        "drawn %d, culled %d, static batches %d, triangles %zu, particles %d in %d draws, "
+        "multisampled %s\n",
         clock->frames, clock->total / clock->frames * 1000.0, s.drawCalls, s.shadowDrawCalls,
         s.uiDrawCalls, s.drawnRenderers, s.culledRenderers, s.staticBatches, s.triangles,
-        host->Multisampled() ? "yes" : "no");
+        s.particles, s.particleDrawCalls, host->Multisampled() ? "yes" : "no");
   }
   return 0;
 }

@@ -139,8 +139,8 @@ Animator::Playing Animator::Start(int state, float normalizedTime) const {
                           State(state).clip.Str() + "\", which the model lacks");
     }
   }
-  playing.time = normalizedTime * (playing.clip && playing.clip->length > 0 ? playing.clip->length
-                                                                             : 1.0f);
+  playing.time =
+      normalizedTime * (playing.clip && playing.clip->length > 0 ? playing.clip->length : 1.0f);
   return playing;
 }
 
@@ -204,7 +204,7 @@ void Animator::TakeTransitions() {
     if (!Holds(transition)) continue;
     for (const AnimatorCondition& condition : transition.when) {
       if (condition.mode == ConditionMode::If && triggers.Contains(condition.parameter.Str()))
-      ResetTrigger(condition.parameter);
+        ResetTrigger(condition.parameter);
     }
     if (InTransition()) _current = _next;
     CrossFade(transition.to, transition.duration);

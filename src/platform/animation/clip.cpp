@@ -78,8 +78,9 @@ void AnimationClip::Sample(float seconds, const Skeleton& skeleton,
     if (bone < 0) continue;
     BonePlacement& placement = out[bone];
     placement.position += SampleKeys(track.position, time, track.interpolation, Vec3(0));
-    placement.rotation = placement.rotation *
-                         EulerDegrees(SampleKeys(track.rotation, time, track.interpolation, Vec3(0)));
+    placement.rotation =
+        placement.rotation *
+        EulerDegrees(SampleKeys(track.rotation, time, track.interpolation, Vec3(0)));
     placement.scale = SampleKeys(track.scale, time, track.interpolation, Vec3(1));
   }
 }

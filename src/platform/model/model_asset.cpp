@@ -103,5 +103,4 @@ void ModelAssets::Clear() {
 
 int ModelAssets::BuiltCount() { return TheCache().built; }
 
-
 }  // namespace tamsel

@@ -60,9 +60,9 @@ EmitPoint SampleShape(const ShapeSettings& shape, ParticleRandom& random) {
       break;
     }
     case ParticleShape::Box:
-      point.position = Vec3(random.Range(-0.5f, 0.5f), random.Range(-0.5f, 0.5f),
-                            random.Range(-0.5f, 0.5f)) *
-                       shape.box;
+      point.position =
+          Vec3(random.Range(-0.5f, 0.5f), random.Range(-0.5f, 0.5f), random.Range(-0.5f, 0.5f)) *
+          shape.box;
       point.direction = Vec3(0, 1, 0);
       break;
   }

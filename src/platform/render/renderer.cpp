@@ -493,7 +493,8 @@ void Renderer::Draw() {
 
     // Every particle of every system in one draw: camera-facing quads in one stream.
     s.billboards.clear();
-    for (BillboardSource* source : registry.billboards.Items()) source->AppendBillboards(s.billboards);
+    for (BillboardSource* source : registry.billboards.Items())
+      source->AppendBillboards(s.billboards);
     if (!s.billboards.empty()) {
       const Mat4& toWorld = camera->GetTransform().LocalToWorld();
       Vec3 right = glm::normalize(Vec3(toWorld[0])), up = glm::normalize(Vec3(toWorld[1]));

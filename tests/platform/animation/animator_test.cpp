@@ -55,11 +55,11 @@ class AnimatorTest : public EngineTest {
     animator->states = {{Name("idle"), Name("idle"), 1, {}},
                         {Name("walk"), Name("walk"), 1, {}},
                         {Name("attack"), Name("attack"), 1, Name("attackSpeed")}};
-    animator->transitions = {{{}, Name("attack"), {When("attack")}, -1, 0.1f},
-                             {Name("attack"), Name("idle"), {}, 1, 0.2f},
-                             {Name("idle"), Name("walk"), {When("walking")}, -1, 0.5f},
-                             {Name("walk"), Name("idle"), {When("walking", ConditionMode::IfNot)},
-                              -1, 0.5f}};
+    animator->transitions = {
+        {{}, Name("attack"), {When("attack")}, -1, 0.1f},
+        {Name("attack"), Name("idle"), {}, 1, 0.2f},
+        {Name("idle"), Name("walk"), {When("walking")}, -1, 0.5f},
+        {Name("walk"), Name("idle"), {When("walking", ConditionMode::IfNot)}, -1, 0.5f}};
     animator->events = {{Name("attack"), 0.43f, Name("hit")}};
     animator->floats[Name("attackSpeed")] = 1;
     animator->bools[Name("walking")] = false;

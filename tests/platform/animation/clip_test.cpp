@@ -20,14 +20,13 @@ TEST(ClipKeys, InterpolateBetweenKeysAndHoldTheEnds) {
     float time;
     Vec3 expected;
   };
-  for (const Case& c : {Case{Interpolation::Linear, -1, {0, 0, 0}},
-                        Case{Interpolation::Linear, 0.25f, {2.5f, 0, 0}},
-                        Case{Interpolation::Linear, 1.5f, {10, 10, 0}},
-                        Case{Interpolation::Linear, 5, {10, 20, 0}},
-                        Case{Interpolation::Step, 0.99f, {0, 0, 0}},
-                        Case{Interpolation::Step, 1.5f, {10, 0, 0}},
-                        Case{Interpolation::Smooth, 1, {10, 0, 0}},
-                        Case{Interpolation::Smooth, 0.5f, {4.375f, -1.25f, 0}}}) {
+  for (const Case& c :
+       {Case{Interpolation::Linear, -1, {0, 0, 0}},
+        Case{Interpolation::Linear, 0.25f, {2.5f, 0, 0}},
+        Case{Interpolation::Linear, 1.5f, {10, 10, 0}}, Case{Interpolation::Linear, 5, {10, 20, 0}},
+        Case{Interpolation::Step, 0.99f, {0, 0, 0}}, Case{Interpolation::Step, 1.5f, {10, 0, 0}},
+        Case{Interpolation::Smooth, 1, {10, 0, 0}},
+        Case{Interpolation::Smooth, 0.5f, {4.375f, -1.25f, 0}}}) {
     ExpectNear(SampleKeys(keys, c.time, c.interpolation, Vec3(-1)), c.expected, "keys");
   }
   ExpectNear(SampleKeys({}, 0.5f, Interpolation::Linear, Vec3(7)), Vec3(7), "no keys");

@@ -96,9 +96,11 @@ TEST(ModelBuilder, ErrorsNameThePartOrBoneAtFault) {
              {MakePart(ShapeKind::Box, Vec3(1), Vec3(0), Vec4(1)),
               MakePart(ShapeKind::Box, Vec3(1), Vec3(0), Vec4(1), "Hed")},
              "model part 1: no bone named \"Hed\""},
-        Case{{Bone("Hand", "Arm", Vec3(0))}, {},
+        Case{{Bone("Hand", "Arm", Vec3(0))},
+             {},
              "model bone \"Hand\": no bone named \"Arm\" before it"},
-        Case{{}, {MakePart(ShapeKind::Box, Vec3(1, 0, 1), Vec3(0), Vec4(1))},
+        Case{{},
+             {MakePart(ShapeKind::Box, Vec3(1, 0, 1), Vec3(0), Vec4(1))},
              "model part 0: its size must be positive"},
         Case{{}, {noProfile}, "model part 0: a lathe needs two profile points or more"}}) {
     ModelDescription description;
