@@ -2,8 +2,10 @@
 
 #include <cmath>
 
+#include "platform/animation/animator.h"
 #include "platform/core/random.h"
 #include "platform/model/model_builder.h"
+#include "platform/particles/particle_system.h"
 #include "platform/render/camera.h"
 #include "platform/render/light.h"
 #include "platform/render/mesh_renderer.h"
@@ -216,7 +218,127 @@ class Swing final : public Component {
   }
 };
 
+/// Has its animator attack every few seconds and walk in between, as a hero and a monster would.
+class Drill final : public Component {
+ public:
+  float period = 2.4f;
+  float phase = 0;
+  void Frame() override {
+    auto* animator = GetComponent<Animator>();
+    float t = static_cast<float>(Time::Now()) + phase;
+    float at = std::fmod(t, period);
+    animator->SetBool(Name("walking"), at > period * 0.6f);
+    if (at < _last) animator->SetTrigger(Name("attack"));
+    _last = at;
+  }
+
+ private:
+  float _last = 0;
+};
+
+Animator& FigureAnimator(Object& object) {
+  auto& animator = object.AddComponent<Animator>();
+  animator.states = {{Name("idle"), Name("idle"), 1, {}},
+                     {Name("walk"), Name("walk"), 1, {}},
+                     {Name("attack"), Name("attack"), 1, Name("attackSpeed")}};
+  auto when = [](const char* parameter, ConditionMode mode) {
+    return AnimatorCondition{Name(parameter), mode, 0};
+  };
+  animator.transitions = {
+      {{}, Name("attack"), {when("attack", ConditionMode::If)}, -1, 0.08f},
+      {Name("attack"), Name("idle"), {}, 1, 0.25f},
+      {Name("idle"), Name("walk"), {when("walking", ConditionMode::If)}, -1, 0.2f},
+      {Name("walk"), Name("idle"), {when("walking", ConditionMode::IfNot)}, -1, 0.2f}};
+  animator.events = {{Name("attack"), 0.43f, Name("hit")}};
+  animator.floats[Name("attackSpeed")] = 1.3f;
+  animator.bools[Name("walking")] = false;
+  animator.triggers.Add("attack");
+  return animator;
+}
+
+ParticleSystem& Effect(Object& parent, const Vec3& at) {
+  Object& object = parent.GetScene().CreateObject("Effect", &parent);
+  object.transform.SetLocalPosition(at);
+  object.SetActive(false);
+  return object.AddComponent<ParticleSystem>();
+}
+
 }  // namespace
+
+void BuildAnimatedFigures(Scene& scene) {
+  const Vec3 spots[] = {{-0.5f, 0, -2.5f}, {2.2f, 0, -3.4f}};
+  for (int i = 0; i < 2; ++i) {
+    Object& object = scene.CreateObject("Figure");
+    object.transform.SetLocalPosition(spots[i]);
+    object.transform.SetLocalEulerAngles(Vec3(0, 180 + 25.0f * static_cast<float>(i), 0));
+    object.SetActive(false);
+    auto& renderer = object.AddComponent<MeshRenderer>();
+    renderer.model.name = Name("figure");
+    renderer.blobShadowRadius = 0.55f;
+    Animator& animator = FigureAnimator(object);
+    object.AddComponent<Drill>().phase = static_cast<float>(i) * 1.1f;
+
+    // A soft golden glow rising from the whole body: a buff on the unit's own model.
+    ParticleSystem& aura = Effect(object, Vec3(0));
+    aura.SetMeshRenderer(&renderer);
+    aura.space = SimulationSpace::World;
+    aura.rate = 60;
+    aura.lifetime = Vec2(0.6f, 1.1f);
+    aura.speed = Vec2(0.05f, 0.2f);
+    aura.size = Vec2(0.22f, 0.4f);
+    aura.gravity = -0.05f;
+    aura.startColor = i == 0 ? Vec4(1.0f, 0.78f, 0.3f, 0.8f) : Vec4(0.45f, 0.8f, 1.0f, 0.8f);
+    aura.colorOverLife = {Vec4(1, 1, 1, 0), Vec4(1, 1, 1, 1), Vec4(1, 0.8f, 0.6f, 0)};
+    aura.GetObject().SetActive(true);
+
+    // A ring that rises at the feet, and a burst of sparks where each blow lands.
+    ParticleSystem& ring = Effect(object, Vec3(0, 0.05f, 0));
+    ring.shape = ParticleShape::Ring;
+    ring.radius = 0.7f;
+    ring.rate = 45;
+    ring.speed = Vec2(0.02f, 0.08f);
+    ring.lifetime = Vec2(0.8f, 1.2f);
+    ring.size = Vec2(0.32f, 0.5f);
+    ring.gravity = -0.06f;
+    ring.startColor = aura.startColor;
+    ring.colorOverLife = {Vec4(1, 1, 1, 0), Vec4(1, 1, 1, 1), Vec4(1, 1, 1, 0)};
+    ring.GetObject().SetActive(true);
+
+    ParticleSystem& sparks = Effect(object, Vec3(0.3f, 0.7f, 1.1f));
+    sparks.playOnEnable = false;
+    sparks.space = SimulationSpace::World;
+    sparks.rate = 0;
+    sparks.radius = 0.1f;
+    sparks.speed = Vec2(1.5f, 3.5f);
+    sparks.lifetime = Vec2(0.25f, 0.5f);
+    sparks.size = Vec2(0.2f, 0.35f);
+    sparks.gravity = 0.6f;
+    sparks.drag = 2;
+    sparks.startColor = Vec4(1.0f, 0.62f, 0.25f, 1);
+    sparks.colorOverLife = {Vec4(1, 1, 1, 1), Vec4(1, 0.5f, 0.3f, 0)};
+    sparks.sizeOverLife = Curve::Linear(0, 1, 1, 0.3f);
+    sparks.GetObject().SetActive(true);
+    Ref<ParticleSystem> burst = &sparks;
+    animator.onEvent.Add([burst](Name) { burst->Emit(24); }).Detach();
+    object.SetActive(true);
+  }
+
+  // A warm campfire beside them, rising from a cone.
+  Object& shrine = scene.CreateObject("Fire");
+  shrine.transform.SetLocalPosition(Vec3(-4.5f, 0.1f, -3.0f));
+  ParticleSystem& fire = Effect(shrine, Vec3(0));
+  fire.shape = ParticleShape::Cone;
+  fire.radius = 0.35f;
+  fire.angle = 12;
+  fire.rate = 90;
+  fire.speed = Vec2(1.0f, 1.8f);
+  fire.lifetime = Vec2(0.5f, 0.9f);
+  fire.size = Vec2(0.7f, 1.1f);
+  fire.startColor = Vec4(1.0f, 0.45f, 0.12f, 0.55f);
+  fire.colorOverLife = {Vec4(1, 1, 0.8f, 1), Vec4(1, 0.6f, 0.3f, 0.8f), Vec4(0.6f, 0.2f, 0.1f, 0)};
+  fire.sizeOverLife = Curve::Linear(0, 1, 1, 0.4f);
+  fire.GetObject().SetActive(true);
+}
 
 void BuildDiorama(Scene& scene) {
   Object& cameraObject = scene.CreateObject("Camera");

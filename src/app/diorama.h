@@ -9,6 +9,10 @@ namespace tamsel {
 /// move their arms, under a warm sun and a cool fill, seen from a high angle.
 void BuildDiorama(Scene& scene);
 
+/// Figures built from the data's model, played by animators, with particle effects: needs the
+/// pack's resources.
+void BuildAnimatedFigures(Scene& scene);
+
 /// A panel in the corner, to see the interface drawn over the scene.
 void BuildDioramaPanel(UiDrawData& ui, float screenWidth, float screenHeight);
 

@@ -1,5 +1,6 @@
 #include "platform/register_types.h"
 
+#include "platform/animation/register_animation_types.h"
 #include "platform/assets/asset_types.h"
 #include "platform/data/asset.h"
 #include "platform/data/template.h"
@@ -84,6 +85,7 @@ void RegisterTypes() {
   RegisterType<Light>();
   RegisterWidgets();
   RegisterAssetTypes();
+  RegisterAnimationTypes();
 }
 
 }  // namespace tamsel::platform

@@ -73,6 +73,11 @@ CookInput ReadDataFolder(const fs::path& data) {
     if (kind.name == Template::AssetKindName || CookedAssets::Lists(kind.name)) continue;
     for (const fs::path& file : FilesIn(data / kind.folder, kind.extensions)) {
       input.assets.Add(kind.name, NameOf(file, data / kind.folder));
+      if (!kind.documentType.empty()) {
+        input.documents.push_back({kind.name,
+                                   {fs::relative(file, data.parent_path()).generic_string(),
+                                    NameOf(file, data / kind.folder), ReadFile(file)}});
+      }
     }
   }
   return input;
@@ -138,6 +143,21 @@ CookResult Cook(const CookInput& input) {
   for (const auto& [name, doc] : pack.Templates()) check(name, doc, false);
   for (const auto& [name, doc] : pack.Scenes()) check(name, doc, true);
   if (!own) scene.FlushDestruction();
+
+  // Asset documents: each file read as its kind's plain object, and kept as written.
+  for (const auto& [kind, file] : input.documents) {
+    const AssetKind* known = AssetKinds::Find(kind);
+    const TypeInfo* type = known ? types.Find(known->documentType) : nullptr;
+    Doc doc = ReadYaml(file.text, pack.Files().Add(file.path), pack.Files(), errors);
+    if (!type) {
+      errors.push_back(file.path + ": the " + kind + " kind names no described type");
+      continue;
+    }
+    ReadContext context(types, pack.Files(), &pack.Assets());
+    context.errors = &errors;
+    context.Guard([&] { context.ReadObject(doc, type); });
+    pack.AddDocument(kind, file.name, std::move(doc));
+  }
   AddUnique(errors, result.errors);
   return result;
 }

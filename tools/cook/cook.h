@@ -22,6 +22,8 @@ struct CookInput {
   std::vector<SourceFile> templates;
   std::vector<SourceFile> scenes;
   AssetCatalogue assets;  // every asset file found, by kind
+  /// The files of the asset kinds that keep documents, with their kind.
+  std::vector<std::pair<std::string, SourceFile>> documents;
 };
 
 struct CookResult {

@@ -17,6 +17,9 @@ struct AssetKind {
   std::string name;                     // "sound"; also what messages call it
   std::string folder;                   // "sounds"
   std::vector<std::string> extensions;  // ".wav"; empty: any file
+  /// When set, each file is a YAML document of this described plain object: the cook checks it
+  /// and keeps it in the pack, where `Pack::FindDocument` gives it back.
+  std::string documentType = {};
 };
 
 class AssetKinds {

@@ -29,6 +29,7 @@ std::vector<uint8_t> Pack::ToBytes() const {
   json["files"] = _files.All();
   json["templates"] = DocsToJson(_templates);
   json["scenes"] = DocsToJson(_scenes);
+  json["documents"] = DocsToJson(_documents);
   Json assets = Json::object();
   for (const auto& [kind, names] : _assets.All()) assets[kind] = names.Items();
   json["assets"] = std::move(assets);
@@ -53,6 +54,8 @@ std::shared_ptr<const Pack> Pack::FromBytes(const std::vector<uint8_t>& bytes) {
     for (const Json& file : json.at("files")) pack->_files.Add(file.get<std::string>());
     DocsFromJson(json.at("templates"), &Pack::AddTemplate, *pack);
     DocsFromJson(json.at("scenes"), &Pack::AddScene, *pack);
+    for (const Json& entry : json.at("documents"))
+      pack->_documents.Set(entry.at(0).get<std::string>(), DocFromJson(entry.at(1)));
     for (const auto& [kind, names] : json.at("assets").items()) {
       for (const Json& name : names) pack->_assets.Add(kind, name.get<std::string>());
     }

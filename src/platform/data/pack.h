@@ -40,6 +40,10 @@ class Pack {
   const OrderedMap<std::string, std::vector<uint8_t>>& AllBytes() const { return _bytes; }
   /// Text the cook noted about the pack, such as the credits of the art in it; empty when absent.
   const std::string& Meta(const std::string& key) const;
+  /// The document of an asset whose kind keeps documents (a model's file), or none.
+  const Doc* FindDocument(const std::string& kind, const std::string& name) const {
+    return _documents.Find(kind + ":" + name);
+  }
 
   // For the cook, which fills one.
   DocFiles& Files() { return _files; }
@@ -50,11 +54,15 @@ class Pack {
     _bytes.Set(name, std::move(bytes));
   }
   void SetMeta(const std::string& key, std::string text) { _meta.Set(key, std::move(text)); }
+  void AddDocument(const std::string& kind, const std::string& name, Doc doc) {
+    _documents.Set(kind + ":" + name, std::move(doc));
+  }
 
  private:
   DocFiles _files;
   OrderedMap<std::string, Doc> _templates;
   OrderedMap<std::string, Doc> _scenes;
+  OrderedMap<std::string, Doc> _documents;  // by "kind:name"
   AssetCatalogue _assets;
   OrderedMap<std::string, std::vector<uint8_t>> _bytes;
   OrderedMap<std::string, std::string> _meta;

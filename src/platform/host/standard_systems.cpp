@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "platform/animation/animation_system.h"
 #include "platform/audio/audio.h"
 #include "platform/host/input.h"
 #include "platform/physics/physics.h"
@@ -29,6 +30,7 @@ void AddStandardSystems(Engine& engine, Edition edition) {
   engine.AddSystem<EventSystem>().SetPicker(&holder.picker);
   engine.AddSystem<Physics>();
   engine.AddSystem<Walking>();
+  engine.AddSystem<AnimationSystem>();
   UiSystem& ui = engine.AddSystem<UiSystem>();
   engine.AddSystem<Audio>(edition == Edition::Full ? Audio::Output::Device : Audio::Output::None);
   if (edition == Edition::Full) {

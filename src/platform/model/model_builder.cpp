@@ -28,7 +28,9 @@ Model ModelBuilder::Build(const ModelDescription& description) {
   ModelBuilder builder;
   for (const ModelBone& bone : description.bones) builder.AddBone(bone);
   for (const ModelPart& part : description.parts) builder.AddPart(part);
-  return builder.Finish();
+  Model model = builder.Finish();
+  model.description = std::make_shared<const ModelDescription>(description);
+  return model;
 }
 
 void ModelBuilder::AddBone(const ModelBone& bone) {
@@ -80,7 +82,7 @@ void ModelBuilder::AddPart(const ModelPart& part) {
 
 Model ModelBuilder::Finish() {
   _mesh->MarkChanged();
-  Model model{_mesh, _skeleton};
+  Model model{_mesh, _skeleton, nullptr, false};
   _mesh = std::make_shared<Mesh>();
   _skeleton = std::make_shared<Skeleton>();
   _partIndex = 0;

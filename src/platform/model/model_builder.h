@@ -9,10 +9,13 @@
 
 namespace tamsel {
 
-/// A built model: one mesh for one draw, and the skeleton its vertices are bound to.
+/// A built model: one mesh for one draw, the skeleton its vertices are bound to, and the
+/// description it was built from (its clips among it), when it came from one.
 struct Model {
   std::shared_ptr<Mesh> mesh;
   std::shared_ptr<const Skeleton> skeleton;
+  std::shared_ptr<const ModelDescription> description = nullptr;
+  bool fromPack = false;  // read from the data pack, rather than made in code
 };
 
 /// Merges the parts of a model into one flat-shaded mesh, each vertex carrying its part's colour

@@ -3,9 +3,18 @@
 #include <string>
 #include <vector>
 
+#include "platform/animation/clip.h"
 #include "platform/core/math.h"
+#include "platform/core/name.h"
+#include "platform/core/ordered_map.h"
+#include "platform/core/shared.h"
 
 namespace tamsel {
+
+template <class T>
+class RecordFields;
+template <class T>
+class Type;
 
 enum class ShapeKind { Box, Sphere, Cone, Cylinder, Lathe };
 
@@ -14,6 +23,7 @@ enum class ShapeKind { Box, Sphere, Cone, Cylinder, Lathe };
 /// revolves its profile of (radius, height) points, bottom to top, about y and is then scaled by
 /// `size`.
 struct ModelPart {
+  static constexpr const char* RecordName = "a model part";
   ShapeKind shape = ShapeKind::Box;
   Vec3 size{1, 1, 1};
   Vec3 position{0, 0, 0};  // in the bone's space
@@ -22,6 +32,8 @@ struct ModelPart {
   std::string bone;  // empty: the root
   int segments = 0;  // around the axis; 0 takes the shape's default
   std::vector<Vec2> profile;
+
+  static void DescribeRecord(RecordFields<ModelPart>& fields);
 };
 
 /// A part in one line, for models written in code.
@@ -40,16 +52,24 @@ inline ModelPart MakePart(ShapeKind shape, const Vec3& size, const Vec3& positio
 
 /// A bone of a model: where it sits at rest relative to its parent (empty: the root).
 struct ModelBone {
+  static constexpr const char* RecordName = "a model bone";
   std::string name;
   std::string parent;
   Vec3 position{0, 0, 0};
   Vec3 rotation{0, 0, 0};
+
+  static void DescribeRecord(RecordFields<ModelBone>& fields);
 };
 
-/// A whole model as plain data: its bones, parents first, and its parts.
-struct ModelDescription {
+/// A whole model as plain data: its bones, parents first, its parts and its clips by name. It is
+/// also an asset, a YAML file under data/models/ that a `MeshRenderer` names.
+struct ModelDescription : Shared {
+  static constexpr const char* AssetKindName = "model";
   std::vector<ModelBone> bones;
   std::vector<ModelPart> parts;
+  OrderedMap<Name, AnimationClip> clips;
+
+  static void Describe(Type<ModelDescription>& type);
 };
 
 }  // namespace tamsel

@@ -1,14 +1,17 @@
 #include "platform/render/mesh_renderer.h"
 
 #include "platform/core/error.h"
+#include "platform/data/type.h"
+#include "platform/model/model_asset.h"
 #include "platform/render/registry.h"
 #include "platform/scene/object.h"
 
 namespace tamsel {
 
-void MeshRenderer::SetModel(const Model& model) {
-  mesh = model.mesh;
-  _skeleton = model.skeleton;
+void MeshRenderer::SetModel(const Model& built) {
+  mesh = built.mesh;
+  _skeleton = built.skeleton;
+  _description = built.description;
   _pose = _skeleton ? SkeletonPose(*_skeleton) : SkeletonPose();
 }
 
@@ -27,6 +30,17 @@ Bounds MeshRenderer::WorldBounds() const {
     local.max += margin;
   }
   return local.Transformed(GetTransform().LocalToWorld());
+}
+
+void MeshRenderer::Created() {
+  if (!mesh && !model.Empty()) SetModel(ModelAssets::Get(model.name));
+}
+
+void MeshRenderer::Describe(Type<MeshRenderer>& type) {
+  type.Field("model", &MeshRenderer::model)
+      .Field("castShadows", &MeshRenderer::castShadows)
+      .Field("receiveShadows", &MeshRenderer::receiveShadows)
+      .Field("blobShadowRadius", &MeshRenderer::blobShadowRadius);
 }
 
 void MeshRenderer::Enabled() {

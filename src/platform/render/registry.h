@@ -6,6 +6,7 @@
 
 namespace tamsel {
 
+class BillboardSource;
 class Camera;
 class Light;
 class MeshRenderer;
@@ -33,12 +34,13 @@ class EnabledList {
   uint64_t _version = 0;
 };
 
-/// What there is to draw: every enabled camera, light and mesh renderer of the scene.
+/// What there is to draw: every enabled camera, light, mesh renderer and billboard source.
 struct RenderRegistry {
   EnabledList<Camera> cameras;
   EnabledList<Light> lights;
   EnabledList<MeshRenderer> renderers;
   EnabledList<MeshRenderer> staticRenderers;
+  EnabledList<BillboardSource> billboards;
 
   static RenderRegistry& Get() {
     static RenderRegistry registry;

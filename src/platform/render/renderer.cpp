@@ -1,9 +1,11 @@
 #include "platform/render/renderer.h"
 
+#include <cmath>
 #include <cstdlib>
 #include <vector>
 
 #include "platform/host/host.h"
+#include "platform/render/billboard.h"
 #include "platform/render/camera.h"
 #include "platform/render/gl.h"
 #include "platform/render/gl_program.h"
@@ -72,6 +74,13 @@ MeshGpu& Uploaded(Mesh& mesh) {
   return gpu;
 }
 
+// One corner of a particle's quad, already turned to face the camera.
+struct ParticleVertex {
+  Vec3 position;
+  Vec2 corner;  // -1..1 across the quad
+  uint8_t color[4];
+};
+
 // One thing to draw this frame.
 struct DrawItem {
   Mesh* mesh = nullptr;
@@ -113,11 +122,16 @@ struct Renderer::State {
   GlProgram depth{"depth", shaders::DepthVertex, shaders::DepthFragment};
   GlProgram blob{"blob", shaders::BlobVertex, shaders::BlobFragment};
   GlProgram ui{"interface", shaders::UiVertex, shaders::UiFragment};
+  GlProgram particle{"particle", shaders::ParticleVertex, shaders::ParticleFragment};
   GlTextures textures;
 
   GLuint shadowTexture = 0, shadowFramebuffer = 0;
   int shadowSize = 0;
   GLuint blobVao = 0, blobBuffer = 0, uiVao = 0, uiVertices = 0, uiIndices = 0;
+  GLuint particleVao = 0, particleVertices = 0, particleIndices = 0, particleTexture = 0;
+  size_t particleQuads = 0;  // how many quads the index buffer holds
+  std::vector<Billboard> billboards;
+  std::vector<ParticleVertex> particleData;
 
   std::vector<MergedMesh> merged;
   uint64_t mergedVersion = ~0ull;
@@ -134,6 +148,7 @@ struct Renderer::State {
   GLint depthViewProjection = 0, depthModel = 0, depthBones = 0;
   GLint blobViewProjection = 0, blobDarkness = 0;
   GLint uiScreen = 0, uiTexture = 0, uiDistanceField = 0, uiSoftness = 0;
+  GLint particleViewProjection = 0, particleSampler = 0;
 
   State() {
     GLuint p = scene.Id();
@@ -155,6 +170,8 @@ struct Renderer::State {
     uiTexture = ui.Uniform("uTexture");
     uiDistanceField = ui.Uniform("uDistanceField");
     uiSoftness = ui.Uniform("uSoftness");
+    particleViewProjection = particle.Uniform("uViewProjection");
+    particleSampler = particle.Uniform("uTexture");
 
     glGenVertexArrays(1, &blobVao);
     glGenBuffers(1, &blobBuffer);
@@ -182,17 +199,61 @@ struct Renderer::State {
     glEnableVertexAttribArray(2);
     glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride,
                           reinterpret_cast<void*>(offsetof(UiVertex, color)));
+    glGenVertexArrays(1, &particleVao);
+    glGenBuffers(1, &particleVertices);
+    glGenBuffers(1, &particleIndices);
+    glBindVertexArray(particleVao);
+    glBindBuffer(GL_ARRAY_BUFFER, particleVertices);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, particleIndices);
+    const auto particleStride = static_cast<GLsizei>(sizeof(ParticleVertex));
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, particleStride,
+                          reinterpret_cast<void*>(offsetof(ParticleVertex, position)));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, particleStride,
+                          reinterpret_cast<void*>(offsetof(ParticleVertex, corner)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, particleStride,
+                          reinterpret_cast<void*>(offsetof(ParticleVertex, color)));
     glBindVertexArray(0);
+    particleTexture = SoftDisc();
+  }
+
+  // A white disc whose alpha falls off smoothly from the centre to nothing at the rim.
+  static GLuint SoftDisc() {
+    constexpr int Size = 64;
+    std::vector<uint8_t> pixels(Size * Size * 4, 255);
+    for (int y = 0; y < Size; ++y) {
+      for (int x = 0; x < Size; ++x) {
+        float dx = (static_cast<float>(x) + 0.5f) / Size * 2 - 1;
+        float dy = (static_cast<float>(y) + 0.5f) / Size * 2 - 1;
+        float r = Clamp01(std::sqrt(dx * dx + dy * dy));
+        float falloff = (1 - r * r) * (1 - r * r);
+        pixels[(y * Size + x) * 4 + 3] = static_cast<uint8_t>(falloff * 255.0f + 0.5f);
+      }
+    }
+    GLuint texture = 0;
+    glGenTextures(1, &texture);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, Size, Size, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 pixels.data());
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glGenerateMipmap(GL_TEXTURE_2D);
+    return texture;
   }
 
   ~State() {
     if (!GlContextAlive()) return;
     glDeleteTextures(1, &shadowTexture);
+    glDeleteTextures(1, &particleTexture);
     glDeleteFramebuffers(1, &shadowFramebuffer);
-    GLuint arrays[] = {blobVao, uiVao};
-    glDeleteVertexArrays(2, arrays);
-    GLuint buffers[] = {blobBuffer, uiVertices, uiIndices};
-    glDeleteBuffers(3, buffers);
+    GLuint arrays[] = {blobVao, uiVao, particleVao};
+    glDeleteVertexArrays(3, arrays);
+    GLuint buffers[] = {blobBuffer, uiVertices, uiIndices, particleVertices, particleIndices};
+    glDeleteBuffers(5, buffers);
   }
 
   void EnsureShadowMap(int size) {
@@ -428,6 +489,56 @@ void Renderer::Draw() {
         glDisable(GL_POLYGON_OFFSET_FILL);
         glDepthMask(GL_TRUE);
       }
+    }
+
+    // Every particle of every system in one draw: camera-facing quads in one stream.
+    s.billboards.clear();
+    for (BillboardSource* source : registry.billboards.Items())
+      source->AppendBillboards(s.billboards);
+    if (!s.billboards.empty()) {
+      const Mat4& toWorld = camera->GetTransform().LocalToWorld();
+      Vec3 right = glm::normalize(Vec3(toWorld[0])), up = glm::normalize(Vec3(toWorld[1]));
+      s.particleData.clear();
+      s.particleData.reserve(s.billboards.size() * 4);
+      const Vec2 corners[4] = {{-1, -1}, {-1, 1}, {1, 1}, {1, -1}};
+      for (const Billboard& b : s.billboards) {
+        float half = b.size * 0.5f;
+        for (const Vec2& c : corners) {
+          ParticleVertex vertex{b.position + (right * c.x + up * c.y) * half, c, {}};
+          for (int i = 0; i < 4; ++i) vertex.color[i] = b.color[i];
+          s.particleData.push_back(vertex);
+        }
+      }
+      glBindVertexArray(s.particleVao);
+      if (s.particleQuads < s.billboards.size()) {
+        s.particleQuads = std::max(s.billboards.size(), s.particleQuads * 2);
+        std::vector<uint32_t> indices;
+        indices.reserve(s.particleQuads * 6);
+        for (uint32_t q = 0; q < s.particleQuads; ++q) {
+          for (uint32_t i : {0u, 1u, 2u, 0u, 2u, 3u}) indices.push_back(q * 4 + i);
+        }
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, s.particleIndices);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+                     static_cast<GLsizeiptr>(indices.size() * sizeof(uint32_t)), indices.data(),
+                     GL_STATIC_DRAW);
+      }
+      glBindBuffer(GL_ARRAY_BUFFER, s.particleVertices);
+      glBufferData(GL_ARRAY_BUFFER,
+                   static_cast<GLsizeiptr>(s.particleData.size() * sizeof(ParticleVertex)),
+                   s.particleData.data(), GL_STREAM_DRAW);
+      glUseProgram(s.particle.Id());
+      glUniformMatrix4fv(s.particleViewProjection, 1, GL_FALSE, &viewProjection[0][0]);
+      glActiveTexture(GL_TEXTURE0);
+      glBindTexture(GL_TEXTURE_2D, s.particleTexture);
+      glUniform1i(s.particleSampler, 0);
+      glEnable(GL_BLEND);
+      glBlendFunc(GL_ONE, GL_ONE);
+      glDepthMask(GL_FALSE);
+      glDisable(GL_CULL_FACE);
+      drawElements(static_cast<GLsizei>(s.billboards.size() * 6), nullptr);
+      ++_stats.particleDrawCalls;
+      _stats.particles = static_cast<int>(s.billboards.size());
+      glDepthMask(GL_TRUE);
     }
   }
 

@@ -32,6 +32,8 @@ struct RenderStats {
   int drawnRenderers = 0;
   int culledRenderers = 0;
   int staticBatches = 0;
+  int particleDrawCalls = 0;
+  int particles = 0;
   size_t triangles = 0;
 };
 

@@ -153,4 +153,32 @@ void main() {
 }
 )";
 
+const char* const ParticleVertex = R"(#version 300 es
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec2 aCorner;
+layout(location = 2) in vec4 aColor;
+uniform mat4 uViewProjection;
+out vec2 vUv;
+out vec4 vColor;
+void main() {
+  vUv = aCorner * 0.5 + 0.5;
+  vColor = aColor;
+  gl_Position = uViewProjection * vec4(aPosition, 1.0);
+}
+)";
+
+// Added to the frame: the colour scaled by its alpha and the soft disc, so that particles only
+// ever brighten, need no sorting and glow where they crowd.
+const char* const ParticleFragment = R"(#version 300 es
+precision mediump float;
+in vec2 vUv;
+in vec4 vColor;
+uniform sampler2D uTexture;
+out vec4 fragColor;
+void main() {
+  float soft = texture(uTexture, vUv).a;
+  fragColor = vec4(vColor.rgb * (vColor.a * soft), 1.0);
+}
+)";
+
 }  // namespace tamsel::shaders

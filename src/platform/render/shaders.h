@@ -11,5 +11,7 @@ extern const char* const BlobVertex;
 extern const char* const BlobFragment;
 extern const char* const UiVertex;
 extern const char* const UiFragment;
+extern const char* const ParticleVertex;
+extern const char* const ParticleFragment;
 
 }  // namespace tamsel::shaders

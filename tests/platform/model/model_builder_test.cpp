@@ -86,22 +86,28 @@ TEST(ModelBuilder, PartsSitInTheirBonesSpaceAndCarryColourAndBone) {
 
 TEST(ModelBuilder, ErrorsNameThePartOrBoneAtFault) {
   struct Case {
-    ModelDescription description;
+    std::vector<ModelBone> bones;
+    std::vector<ModelPart> parts;
     const char* message;
   };
   ModelPart noProfile = MakePart(ShapeKind::Lathe, Vec3(1), Vec3(0), Vec4(1));
   for (const Case& c :
-       {Case{{{},
-              {MakePart(ShapeKind::Box, Vec3(1), Vec3(0), Vec4(1)),
-               MakePart(ShapeKind::Box, Vec3(1), Vec3(0), Vec4(1), "Hed")}},
+       {Case{{},
+             {MakePart(ShapeKind::Box, Vec3(1), Vec3(0), Vec4(1)),
+              MakePart(ShapeKind::Box, Vec3(1), Vec3(0), Vec4(1), "Hed")},
              "model part 1: no bone named \"Hed\""},
-        Case{{{Bone("Hand", "Arm", Vec3(0))}, {}},
+        Case{{Bone("Hand", "Arm", Vec3(0))},
+             {},
              "model bone \"Hand\": no bone named \"Arm\" before it"},
-        Case{{{}, {MakePart(ShapeKind::Box, Vec3(1, 0, 1), Vec3(0), Vec4(1))}},
+        Case{{},
+             {MakePart(ShapeKind::Box, Vec3(1, 0, 1), Vec3(0), Vec4(1))},
              "model part 0: its size must be positive"},
-        Case{{{}, {noProfile}}, "model part 0: a lathe needs two profile points or more"}}) {
+        Case{{}, {noProfile}, "model part 0: a lathe needs two profile points or more"}}) {
+    ModelDescription description;
+    description.bones = c.bones;
+    description.parts = c.parts;
     try {
-      ModelBuilder::Build(c.description);
+      ModelBuilder::Build(description);
       ADD_FAILURE() << "no error for: " << c.message;
     } catch (const ArgumentError& error) {
       EXPECT_STREQ(error.what(), c.message);
