@@ -139,8 +139,8 @@ TEST_F(ValueBase, TextsOfNumbersAndJoinedTexts) {
     float value;
     const char* text;
   };
-  for (const Case& c : {Case{0.1f, "0.1"}, Case{12345678.0f, "1.234568E+07"}, Case{0.00001f, "1E-05"},
-                        Case{-2.5f, "-2.5"}}) {
+  for (const Case& c : {Case{0.1f, "0.1"}, Case{12345678.0f, "1.234568E+07"},
+                        Case{0.00001f, "1E-05"}, Case{-2.5f, "-2.5"}}) {
     DVStringFrom<float> node;
     node.value = Const(c.value);
     EXPECT_EQ(node.Get(nullptr), c.text);
@@ -153,8 +153,8 @@ TEST_F(ValueBase, TextsOfNumbersAndJoinedTexts) {
   EXPECT_EQ(concat.Get(nullptr), std::nullopt);
   concat.strings = std::vector<DV<MaybeText>>{};
   EXPECT_EQ(concat.Get(nullptr), "");
-  concat.strings = std::vector<DV<MaybeText>>{Const(MaybeText("a")), Const(MaybeText()),
-                                              Const(MaybeText("b"))};
+  concat.strings =
+      std::vector<DV<MaybeText>>{Const(MaybeText("a")), Const(MaybeText()), Const(MaybeText("b"))};
   EXPECT_EQ(concat.Get(nullptr), "ab");
 }
 
@@ -182,14 +182,21 @@ TEST_F(ValueBase, Arithmetic) {
   ints.numbers = std::vector<DV<int>>{Const(std::numeric_limits<int>::min()), Const(-1)};
   EXPECT_THROW(ints.Get(nullptr), std::overflow_error);
 
-  for (auto [v, d, expected] : std::vector<std::tuple<int, int, int>>{
-           {-7, 3, -1}, {7, -3, 1}, {-7, 0, -7}, {-7, -1, 0}, {std::numeric_limits<int>::min(), -1, 0}}) {
+  for (auto [v, d, expected] :
+       std::vector<std::tuple<int, int, int>>{{-7, 3, -1},
+                                              {7, -3, 1},
+                                              {-7, 0, -7},
+                                              {-7, -1, 0},
+                                              {std::numeric_limits<int>::min(), -1, 0}}) {
     EXPECT_EQ(DVModulo::Remainder(v, d), expected) << v << " by " << d;
   }
   using R = DVRoundFloat::RoundType;
-  for (auto [v, type, expected] : std::vector<std::tuple<float, R, float>>{
-           {-2.5f, R::Truncate, -2}, {-2.5f, R::Ceil, -2}, {-2.5f, R::Floor, -3},
-           {3e9f, R::Truncate, 2147483648.0f}, {NAN, R::Truncate, 0}}) {
+  for (auto [v, type, expected] :
+       std::vector<std::tuple<float, R, float>>{{-2.5f, R::Truncate, -2},
+                                                {-2.5f, R::Ceil, -2},
+                                                {-2.5f, R::Floor, -3},
+                                                {3e9f, R::Truncate, 2147483648.0f},
+                                                {NAN, R::Truncate, 0}}) {
     EXPECT_EQ(DVRoundFloat::Round(v, type), expected) << v;
   }
   EXPECT_FALSE(std::signbit(DVRoundFloat::Round(-0.5f, R::Truncate)));

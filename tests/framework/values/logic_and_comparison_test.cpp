@@ -34,10 +34,10 @@ TEST(GenericComparison, FloatsAreApproximateOnlyForEquality) {
     float x, y;
     const char* answers;
   };
-  for (const Case& c : {Case{1.0000001f, 1, "001011"}, Case{1e6f, 1e6f + 0.875f, "111000"},
-                        Case{1e6f, 1e6f + 1.125f, "110100"}, Case{0, tiny, "111000"},
-                        Case{0.0f, -0.0f, "101001"}, Case{1e-7f, 0, "000111"},
-                        Case{NAN, NAN, "000100"}, Case{INFINITY, INFINITY, "100101"}}) {
+  for (const Case& c :
+       {Case{1.0000001f, 1, "001011"}, Case{1e6f, 1e6f + 0.875f, "111000"},
+        Case{1e6f, 1e6f + 1.125f, "110100"}, Case{0, tiny, "111000"}, Case{0.0f, -0.0f, "101001"},
+        Case{1e-7f, 0, "000111"}, Case{NAN, NAN, "000100"}, Case{INFINITY, INFINITY, "100101"}}) {
     EXPECT_EQ(Answers(c.x, c.y), c.answers) << c.x << " against " << c.y;
   }
 }
@@ -50,7 +50,8 @@ TEST(GenericComparison, OrderedTypesHandleAbsenceAndOthersOnlyCompareForEquality
   EXPECT_EQ(Answers(false, true), "110100");
   EXPECT_EQ(Answers(-3, -3), "101001");
 
-  EXPECT_TRUE(GenericComparisonUtils<Vec3>::Compare(Op::NEQ, Vec3(1, 2, 3), Vec3(1, 2, 3.0000002f)));
+  EXPECT_TRUE(
+      GenericComparisonUtils<Vec3>::Compare(Op::NEQ, Vec3(1, 2, 3), Vec3(1, 2, 3.0000002f)));
   EXPECT_THROW(GenericComparisonUtils<Vec3>::Compare(Op::GT, Vec3(0), Vec3(0)), NotSupportedError);
   auto a = std::make_shared<HierarchyMember>(), b = std::make_shared<HierarchyMember>();
   EXPECT_TRUE(GenericComparisonUtils<MemberPtr>::Compare(Op::EQ, a, a));
@@ -160,7 +161,8 @@ TEST_F(Logic, LiveBranchWatchesOnlyTheSelectedBranch) {
 TEST_F(Logic, SharesCombineIntoOneAllOf) {
   EXPECT_THROW((void)ReactiveCommons::And(ReactiveShare<bool>()), NotSupportedError);
   auto single = std::make_shared<ReactiveValue<bool>>(true);
-  ReactiveShare<bool> alone = ReactiveCommons::And(ReactiveShare<bool>(single), ReactiveShare<bool>());
+  ReactiveShare<bool> alone =
+      ReactiveCommons::And(ReactiveShare<bool>(single), ReactiveShare<bool>());
   EXPECT_EQ(alone.obj.get(), single.get());
 
   auto a = std::make_shared<ReactiveValue<bool>>(true);
