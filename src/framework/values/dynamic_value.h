@@ -1,14 +1,18 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <type_traits>
 #include <vector>
 
 #include "framework/extensions.h"
 #include "framework/hierarchy/context.h"
 #include "framework/hierarchy/shared_pool.h"
+#include "framework/values/kind_names.h"
+#include "framework/values/value_kinds.h"
 #include "platform/core/any.h"
 #include "platform/core/shared.h"
+#include "platform/data/type.h"
 #include "platform/reactive/reactive_value.h"
 
 namespace tamsel {
@@ -33,18 +37,12 @@ class DynamicValue : public IDynamicValue {
   ContextPtr ctxOverride;
 
   T Get(const ContextPtr& context) { return _Get(ctxOverride ? ctxOverride : context); }
-  Any GetAsObject(const ContextPtr& context) final {
-    if constexpr (IsSharedPtr<T>::value) {
-      T value = Get(context);
-      if constexpr (std::is_base_of_v<Shared, typename T::element_type>) {
-        return value ? Any(value) : Any();
-      } else {
-        return Any(value);
-      }
-    } else {
-      return Any(Get(context));
-    }
+
+  static void Describe(Type<DynamicValue>& type) {
+    type.Name(std::string("DynamicValue(") + ArgName<T>::value + ")");
   }
+  /// The result as an untyped value: a plain value held, an absent reference or text empty.
+  Any GetAsObject(const ContextPtr& context) final { return ValueKind<T>::ToAny(Get(context)); }
 
  protected:
   virtual T _Get(const ContextPtr& context) = 0;
@@ -59,6 +57,11 @@ class DynamicValueReactive : public DynamicValue<T> {
     return _GetReactive(this->ctxOverride ? this->ctxOverride : context);
   }
 
+  static void Describe(Type<DynamicValueReactive>& type) {
+    type.Name(std::string("DynamicValueReactive(") + ArgName<T>::value + ")");
+    type.template Base<DynamicValue<T>>();
+  }
+
  protected:
   virtual ReactiveShare<T> _GetReactive(const ContextPtr& context) = 0;
 };
@@ -67,6 +70,12 @@ template <class T>
 using DV = std::shared_ptr<DynamicValue<T>>;
 template <class T>
 using DVR = std::shared_ptr<DynamicValueReactive<T>>;
+
+/// A list of child nodes that data may leave out: a missing list and an empty one differ.
+template <class T>
+using DVList = std::optional<std::vector<DV<T>>>;
+template <class T>
+using DVRList = std::optional<std::vector<DVR<T>>>;
 
 /// A configurable input: a literal that a dynamic sibling (a field named like it, with "_D")
 /// overrides when set.
