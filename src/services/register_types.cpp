@@ -3,9 +3,9 @@
 #include "platform/data/type.h"
 #include "services/localisation/localisation_controller.h"
 #include "services/localisation/localise.h"
+#include "services/music/music_playlist.h"
 #include "services/platform/platform_specific.h"
 #include "services/portal/zelvora.h"
-#include "services/music/music_playlist.h"
 #include "services/sound/sound_library.h"
 
 namespace tamsel::services {

@@ -29,7 +29,7 @@ struct CookInput {
 struct CookResult {
   std::shared_ptr<Pack> pack;
   std::vector<std::string> errors;  // "file:line: what was wrong and what was expected"
-  AssetCatalogue used;               // every asset name that data gave
+  AssetCatalogue used;              // every asset name that data gave
 };
 
 /// Reads data/: templates/ and scenes/ (*.yaml, in path order) and the folder of each asset kind.

@@ -10,7 +10,8 @@ namespace tamsel::required {
 namespace {
 
 [[noreturn]] void Refuse(const char* what) {
-  throw InvalidOperationError(std::string(what) + " needs the game rules, which are not linked into this program.");
+  throw InvalidOperationError(std::string(what) +
+                              " needs the game rules, which are not linked into this program.");
 }
 
 }  // namespace

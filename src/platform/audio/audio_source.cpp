@@ -47,5 +47,4 @@ void AudioSource::Enabled() {
 
 void AudioSource::Disabled() { Stop(); }
 
-
 }  // namespace tamsel

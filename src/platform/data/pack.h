@@ -13,7 +13,8 @@ namespace tamsel {
 
 /// Everything the cook wrote: every template and scene as a resolved document (extends and
 /// nested templates already merged, every name checked), the file names for messages, and the
-/// names of every asset by kind, the bytes of the cooked assets and notes such as credits. Stored as CBOR, which both editions read.
+/// names of every asset by kind, the bytes of the cooked assets and notes such as credits. Stored
+/// as CBOR, which both editions read.
 class Pack {
  public:
   static constexpr int Version = 2;

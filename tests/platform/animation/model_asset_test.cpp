@@ -6,8 +6,8 @@
 
 #include "cook.h"
 #include "platform/animation/animator.h"
-#include "platform/register_types.h"
 #include "platform/data/resources.h"
+#include "platform/register_types.h"
 #include "platform/scene/object.h"
 #include "support/engine_fixture.h"
 

@@ -13,8 +13,8 @@
 #include "platform/assets/asset_names.h"
 #include "platform/assets/pack_assets.h"
 #include "platform/core/error.h"
-#include "platform/register_types.h"
 #include "platform/data/type.h"
+#include "platform/register_types.h"
 #include "platform/render/textures.h"
 #include "support/engine_fixture.h"
 
