@@ -1,5 +1,6 @@
 #include "platform/ui/image.h"
 #include "platform/data/type.h"
+#include "platform/ui/asset_values.h"
 
 #include <algorithm>
 #include <cmath>
@@ -124,6 +125,7 @@ void Graphic::Describe(Type<Graphic>& type) {
 
 void Image::Describe(tamsel::Type<Image>& type) {
   type.Base<Graphic>()
+      .Field("sprite", &Image::sprite)
       .Field("type", &Image::type)
       .Field("fillMethod", &Image::fillMethod)
       .Field("fillOrigin", &Image::fillOrigin)
