@@ -29,6 +29,8 @@ Vec2 EdgePoint(const UiRect& r, float angle) {
 }  // namespace
 
 void Image::Emit(UiMesh& mesh, const RectTransform& rect, const Vec4& clip) const {
+  // An invisible image still takes the pointer (a scroll view's backing) but costs no draw.
+  if (DrawColor().w <= 0) return;
   mesh.Begin(sprite.texture, clip);
   const Mat4& world = rect.GetTransform().LocalToWorld();
   const UiRect& r = rect.Rect();
