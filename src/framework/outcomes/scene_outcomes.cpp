@@ -20,6 +20,12 @@ Object* Target(const DV<Ref<Object>>& dynamic, const Ref<Object>& literal,
   if (Object* object = literal.Get()) return Live(object);
   return Live(DestinationObject(context));
 }
+Object* Target(const DV<TransformRef>& dynamic, const Ref<Object>& literal,
+               const ContextPtr& context) {
+  if (dynamic) return Live(dynamic->Get(context).object.Get());
+  if (Object* object = literal.Get()) return Live(object);
+  return Live(DestinationObject(context));
+}
 
 }  // namespace
 
@@ -29,7 +35,7 @@ Object* DestinationObject(const ContextPtr& context) {
 }
 
 void OLoadScene::DoOutcome(const ContextPtr& context) {
-  Scene::Active().Load(ValueOr(sceneName_D, sceneName, context));
+  Scene::Active().Load(sceneName_D ? sceneName_D->Get(context).value_or("") : sceneName);
 }
 
 void OLoadScene::Describe(Type<OLoadScene>& type) {

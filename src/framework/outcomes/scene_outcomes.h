@@ -19,7 +19,7 @@ Object* DestinationObject(const ContextPtr& context);
 class OLoadScene final : public Outcome {
  public:
   std::string sceneName;
-  DV<std::string> sceneName_D;
+  DV<MaybeText> sceneName_D;
   void DoOutcome(const ContextPtr& context) override;
   static void Describe(Type<OLoadScene>& type);
 };
@@ -55,7 +55,7 @@ class OSetTimeScale final : public Outcome {
 class OSetTransformPosition final : public Outcome {
  public:
   Ref<Object> transform;
-  DV<Ref<Object>> transform_D;
+  DV<TransformRef> transform_D;
   DV<Vec3> newPosition;
   bool add = false;
   bool local = false;
@@ -67,7 +67,7 @@ class OSetTransformPosition final : public Outcome {
 class OSetTransformRotation final : public Outcome {
  public:
   Ref<Object> transform;
-  DV<Ref<Object>> transform_D;
+  DV<TransformRef> transform_D;
   DV<Quat> newRotation;
   void DoOutcome(const ContextPtr& context) override;
   static void Describe(Type<OSetTransformRotation>& type);
@@ -77,7 +77,7 @@ class OSetTransformRotation final : public Outcome {
 class OSetTransformScaleAll final : public Outcome {
  public:
   Ref<Object> transform;
-  DV<Ref<Object>> transform_D;
+  DV<TransformRef> transform_D;
   float scale = 1;
   DV<float> scale_D;
   void DoOutcome(const ContextPtr& context) override;
