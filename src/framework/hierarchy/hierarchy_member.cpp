@@ -77,7 +77,7 @@ HierarchyMember::~HierarchyMember() = default;
 
 // ---- the tree
 
-MemberPtr HierarchyMember::HierarchyParent() {
+const MemberPtr& HierarchyMember::HierarchyParent() {
   _parentUsed = true;
   return _parent;
 }
