@@ -1,12 +1,17 @@
 #include "services/register_types.h"
 
+#include "platform/audio/audio_source.h"
 #include "platform/data/type.h"
 #include "services/localisation/localisation_controller.h"
 #include "services/localisation/localise.h"
+#include "services/music/music_controller.h"
 #include "services/music/music_playlist.h"
 #include "services/platform/platform_specific.h"
 #include "services/portal/zelvora.h"
+#include "services/sound/sound_controller.h"
 #include "services/sound/sound_library.h"
+#include "services/steps/async.h"
+#include "services/tween/tween.h"
 
 namespace tamsel::services {
 
@@ -21,6 +26,11 @@ void RegisterTypes() {
   RegisterType<SoundLibrary>();
   RegisterType<ButtonSounds>();
   RegisterType<MusicPlaylist>();
+  RegisterType<SoundController>();
+  RegisterType<MusicController>();
+  // Placed in each scene whose code tweens, and made before the first scene for step chains.
+  RegisterType<Tween>();
+  RegisterType<AsyncHelper>();
 }
 
 }  // namespace tamsel::services

@@ -1,5 +1,8 @@
 #include "framework/register_types.h"
 
+#include "framework/hierarchy/hm_projectile.h"
+#include "framework/hierarchy/hm_temp.h"
+
 #include "framework/hierarchy/disposable_iv.h"
 #include "framework/hierarchy/duration.h"
 #include "framework/hierarchy/hm_attached.h"
@@ -17,6 +20,8 @@ void RegisterHierarchyTypes() {
   RegisterType<HMAttached>();
   RegisterType<HMReattachable>();
   RegisterType<HMInvocation>();
+  RegisterType<HMTemp>();
+  RegisterType<HMProjectile>();
   RegisterType<HMTempOutcomes>();
   RegisterType<DTime>();
   RegisterType<DisposableIV>();

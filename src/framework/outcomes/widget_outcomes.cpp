@@ -64,7 +64,9 @@ void OSetImageFillAmount::Describe(Type<OSetImageFillAmount>& type) {
 
 void OSetImageSprite::DoOutcome(const ContextPtr& context) {
   Image* target = WidgetOrDestinations(image, context);
-  if (target && sprite) target->sprite = sprite->Get(context).value_or(Sprite{});
+  if (!target || !sprite) return;
+  SpriteRef chosen = sprite->Get(context);
+  target->sprite = chosen.Empty() ? Sprite{} : chosen.Get();  // no name clears the picture
 }
 
 void OSetImageSprite::Describe(Type<OSetImageSprite>& type) {

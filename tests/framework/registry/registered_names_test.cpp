@@ -73,22 +73,7 @@ const char* const kDataNames[] = {
 
 /// Kinds whose owners have not described them yet. A name leaves this list when it is described:
 /// the test fails for a name that is on it and described, so the list cannot go stale.
-const std::set<std::string> kNotYetDescribed = {"HMTemp",
-                                                "HMProjectile",
-                                                "OAwaitLocalisation",
-                                                "OClearMeta",
-                                                "OCreateTemp",
-                                                "ODoNamedTrigger",
-                                                "OForwardMeta",
-                                                "OPlaySound",
-                                                "OSetAnimatorFloat",
-                                                "OSetMeta",
-                                                "ChangeResourceOverTime",
-                                                "DisableOnNamedTrigger",
-                                                "SoundController",
-                                                "MusicController",
-                                                "Tween",
-                                                "AsyncHelper"};
+const std::set<std::string> kNotYetDescribed = {};
 
 TEST(RegisteredNames, EveryKindThatDataNamesIsDescribed) {
   platform::RegisterTypes();
