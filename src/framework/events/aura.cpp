@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "framework/extensions.h"
+#include "framework/hierarchy/hm_temp.h"
 #include "framework/required.h"
 #include "framework/scene_statics.h"
 
@@ -27,9 +28,25 @@ bool Same(const Claim& claim, const HierarchyMember* member, Name key) {
   return claim.member == member && claim.key == key;
 }
 
+/// The aura's effect as data places it: a temporary member that shows an instance of the aura's
+/// template on the member reached, lasting until the aura takes it back.
+MemberPtr GrantTemporaryMember(const AuraGrant& grant) {
+  HMTemp::Options options;
+  options.key = grant.key;
+  if (grant.labels) options.labels = *grant.labels;
+  options.overrideCurrent = grant.overrideCurrent;
+  options.categories = grant.categories;
+  auto placed = grant.placed;
+  return HMTemp::CreateGameObject(
+      grant.context, grant.gameObject.Get(), std::move(options), grant.dontPassCategories,
+      [placed](const std::shared_ptr<HMTemp>& temp, const MemberPtr& member, Object&) {
+        placed(temp, member);
+      });
+}
+
 }  // namespace
 
-EHMAura::Granter EHMAura::granter;
+EHMAura::Granter EHMAura::granter = GrantTemporaryMember;
 
 void EHMAura::EventFirstFrame() {
   Event::EventFirstFrame();

@@ -34,7 +34,8 @@ struct AuraGrant {
 class EHMAura final : public NearbyEvent {
  public:
   using Granter = std::function<MemberPtr(const AuraGrant&)>;
-  /// Makes the temporary members; none yet, the aura gives nothing.
+  /// Makes the effects: by default a temporary member that shows an instance of
+  /// `gameObject_Unsafe`. Code may put another maker in; none gives nothing.
   static Granter granter;
 
   TemplateRef gameObject_Unsafe;

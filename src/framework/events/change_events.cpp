@@ -1,5 +1,6 @@
 #include "framework/events/change_events.h"
 
+#include "framework/outcomes/change_resource.h"
 #include "platform/core/error.h"
 
 namespace tamsel {
@@ -53,6 +54,25 @@ EResourceChangedSimple::Holder EResourceChangedSimple::Take(const ContextPtr&, D
   return Keep<Holder>(Require(_hm)->Resources().Get(key_Unsafe), share);
 }
 
+void EResourceChanged::EventFirstFrame() {
+  _hm = WatchedMember(self, hmBehaviour_Unsafe, hm_DUnsafe);
+  if (!_hm) throw InvalidOperationError(Path() + ": there is no member to watch.");
+  started = true;
+  EventEnabled();
+}
+
+void EResourceChanged::EventEnabled() {
+  Event::EventEnabled();
+  if (!started) return;
+  _disp = OChangeResource::SubscribeCallback(
+      key_Unsafe, _hm, [this](const ContextPtr& notice) { Pulse(notice, condition); });
+}
+
+void EResourceChanged::EventDisabled() {
+  _disp.Dispose();
+  Event::EventDisabled();
+}
+
 void EDVChanged::Describe(Type<EDVChanged>& type) {
   type.Base<Event>()
       .Field("dest_Unsafe", &EDVChanged::dest_Unsafe)
@@ -86,6 +106,14 @@ void EResourceChangedSimple::Describe(Type<EResourceChangedSimple>& type) {
       .Field("hm_DUnsafe", &EResourceChangedSimple::hm_DUnsafe)
       .Field("key_Unsafe", &EResourceChangedSimple::key_Unsafe)
       .Field("condition", &EResourceChangedSimple::condition);
+}
+
+void EResourceChanged::Describe(Type<EResourceChanged>& type) {
+  type.Base<Event>()
+      .Field("hmBehaviour_Unsafe", &EResourceChanged::hmBehaviour_Unsafe)
+      .Field("hm_DUnsafe", &EResourceChanged::hm_DUnsafe)
+      .Field("key_Unsafe", &EResourceChanged::key_Unsafe)
+      .Field("condition", &EResourceChanged::condition);
 }
 
 template class EValueChanged<Any>;

@@ -131,4 +131,26 @@ class EResourceChangedSimple final : public EValueChanged<float> {
   Holder Take(const ContextPtr& context, Disposable& share) override;
 };
 
+/// Republishes every resource-change notice of `key_Unsafe` whose walk reaches the watched member:
+/// its source, its destination or one of their ancestors. The notice's own context is pulsed, with
+/// the change's source and destination and its record in the data; nothing pulses at once.
+class EResourceChanged final : public Event {
+ public:
+  Ref<HMBehaviour> hmBehaviour_Unsafe;
+  DV<MemberPtr> hm_DUnsafe;
+  Name key_Unsafe;
+  DV<bool> condition;
+
+  static void Describe(Type<EResourceChanged>& type);
+
+ protected:
+  void EventFirstFrame() override;
+  void EventEnabled() override;
+  void EventDisabled() override;
+
+ private:
+  MemberPtr _hm;
+  Disposable _disp;
+};
+
 }  // namespace tamsel

@@ -25,6 +25,7 @@ void RegisterEventTypes() {
   RegisterType<EIVChanged>();
   RegisterType<EMetaChanged>();
   RegisterType<EResourceChangedSimple>();
+  RegisterType<EResourceChanged>();
   RegisterType<EHMSelf>();
   RegisterType<EHMFromMeta>();
   RegisterType<EHMNearbyOrdered>();

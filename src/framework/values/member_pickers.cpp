@@ -1,6 +1,7 @@
 #include "framework/values/member_pickers.h"
 
 #include "framework/extensions.h"
+#include "framework/hierarchy/hm_attached.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/physics.h"
 
@@ -49,6 +50,18 @@ void DVHMFromGameObject::Describe(Type<DVHMFromGameObject>& type) {
       .Base<DynamicValue<MemberPtr>>()
       .Field("hmBehaviour", &DVHMFromGameObject::hmBehaviour)
       .Field("gameObject_D", &DVHMFromGameObject::gameObject_D);
+}
+
+void DVHMAttachedDest::Describe(Type<DVHMAttachedDest>& type) {
+  NameKind(type, "DVHMAttachedDest")
+      .Base<DynamicValue<MemberPtr>>()
+      .Field("useSource", &DVHMAttachedDest::useSource);
+}
+
+MemberPtr DVHMAttachedDest::_Get(const ContextPtr& context) {
+  if (!context) return nullptr;
+  auto attached = std::dynamic_pointer_cast<HMAttached>(useSource ? context->src : context->dest);
+  return attached ? attached->Dest()->Value() : nullptr;
 }
 
 MemberPtr DVHMFromGameObject::_Get(const ContextPtr& context) {

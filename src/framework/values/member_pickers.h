@@ -23,6 +23,17 @@ class DVHMPicker final : public DynamicValue<MemberPtr> {
   MemberPtr _Get(const ContextPtr& context) override;
 };
 
+/// The destination of an attached member: the context's source when `useSource`, else its
+/// destination. Any other member, or none, gives none.
+class DVHMAttachedDest final : public DynamicValue<MemberPtr> {
+ public:
+  bool useSource = false;
+  static void Describe(Type<DVHMAttachedDest>& type);
+
+ protected:
+  MemberPtr _Get(const ContextPtr& context) override;
+};
+
 /// The destination of the context an event offers now; live, it follows the event's target.
 class DVHMFromEvent final : public DynamicValueReactive<MemberPtr> {
  public:

@@ -47,7 +47,7 @@ void RegisterValueTypes() {
   // Every field of type DV<T> or DVR<T> accepts every kind of that T.
   Bases<bool, int, float, MaybeText, Any, DurationPtr, EventRef, Member, MaybeMembers,
         CategorySetPtr, ContextAction, TextFunc, SpriteFunc, Vec4, Object_, Quat, RaycastHit,
-        MaybeSprite, TransformRef, Ref<Button>, Vec2, Vec3>();
+        SpriteRef, TransformRef, Ref<Button>, Vec2, Vec3>();
   ReactiveBases<bool, int, float, MaybeText, Any, EventRef, Member, ContextAction, TextFunc, Vec4,
                 RaycastHit, Object_, TransformRef, Ref<Button>, Vec2, Vec3, CategorySetPtr>();
   RegisterType<DynamicValueHMs>();
@@ -68,6 +68,7 @@ void RegisterValueTypes() {
   Kind<DVConstant<int>>();
   Kind<DVConstant<float>>({"DVConstantFloat"});
   Kind<DVConstant<Any>>({"DVConstantObject"});
+  Kind<DVConstant<SpriteRef>>();
   Kind<DVConstantReactive<bool>>({"DVConstantReactiveBool"});
   Kind<DVConstantReactive<float>>({"DVConstantReactiveFloat"});
   Kind<DVConstantReactive<Any>>();
@@ -81,7 +82,7 @@ void RegisterValueTypes() {
   Kind<DVFuncReactive<CategorySetPtr>>({"DVFuncReactiveHashSetString"});
   Kind<DVFuncReactive<Any>>();
   Kind<DVDFunc<MaybeText>>();
-  Kind<DVDFunc<MaybeSprite>>();
+  Kind<DVDFunc<SpriteRef>>();
   Kind<DVDFunc<Any>>();
   Kind<DVCache<float>>();
   Kind<DVCache<ContextAction>>();
@@ -129,12 +130,12 @@ void RegisterValueTypes() {
   Kind<DVNonDefault<Any>>({"DVNonDefaultObject"});
   Kind<DVNonDefault<Member>>({"DVNonDefaultHierarchyMember"});
   Kind<DVNonDefault<Vec4>>({"DVNonDefaultColour"});
-  Kind<DVNonDefault<MaybeSprite>>({"DVNonDefaultSprite"});
+  Kind<DVNonDefault<SpriteRef>>({"DVNonDefaultSprite"});
   Kind<DVNonDefaultReactive<MaybeText>>({"DVNonDefaultReactiveString"});
   Kind<DVNonDefaultReactive<Any>>({"DVNonDefaultReactiveObject"});
   Kind<DVNonDefaultReactive<Member>>({"DVNonDefaultReactiveHierarchyMember"});
   Kind<DVNonDefaultReactive<Vec4>>({"DVNonDefaultReactiveColour"});
-  Kind<DVNonDefaultReactive<MaybeSprite>>({"DVNonDefaultReactiveSprite"});
+  Kind<DVNonDefaultReactive<SpriteRef>>({"DVNonDefaultReactiveSprite"});
   Kind<DVNonDefaultReactive<TextFunc>>({"DVNonDefaultFuncString"});
 
   // Comparisons, logic and branches.
@@ -156,7 +157,7 @@ void RegisterValueTypes() {
   Kind<DVNotReactive>();
   Kind<DVBranch<bool>>({"DVBranchBool"});
   Kind<DVBranch<Vec3>>({"DVBranchVector3"});
-  Kind<DVBranch<MaybeSprite>>();
+  Kind<DVBranch<SpriteRef>>();
   Kind<DVBranchReactive<bool>>({"DVBranchBoolReactive"});
   Kind<DVBranchReactive<float>>();
   Kind<DVBranchReactive<Vec3>>({"DVBranchVector3Reactive"});
@@ -182,10 +183,12 @@ void RegisterValueTypes() {
   Kind<DVData<float>>({"DVDataFloat"});
   Kind<DVData<MaybeText>>({"DVDataString"});
   Kind<DVData<Member>>({"DVDataHierarchyMember"});
+  Kind<DVData<Object_>>();
   Kind<DVData<Any>>();
 
   // Members, and values on other members.
   Kind<DVHMPicker>();
+  Kind<DVHMAttachedDest>();
   Kind<DVHMFromEvent>();
   Kind<DVHMFromGameObject>();
   Kind<DVHMCategories>();
@@ -216,6 +219,8 @@ void RegisterValueTypes() {
   Kind<DVActiveSceneName>();
   Kind<DVDeltaTime>();
   Kind<DVRandom>();
+  Kind<DVLocalise>();
+  Kind<DVLocalisedSpace>();
 }
 
 }  // namespace tamsel::framework

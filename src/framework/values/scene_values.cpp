@@ -4,6 +4,8 @@
 #include "platform/core/random.h"
 #include "platform/scene/scene.h"
 #include "platform/scene/time.h"
+#include "services/localisation/localisation_controller.h"
+#include "services/localisation/text_lookup.h"
 
 namespace tamsel {
 namespace {
@@ -101,5 +103,23 @@ void DVRandom::Describe(Type<DVRandom>& type) {
   NameKind(type, "DVRandom").Base<DynamicValue<float>>();
 }
 float DVRandom::_Get(const ContextPtr&) { return Random::Value(); }
+
+void DVLocalise::Describe(Type<DVLocalise>& type) {
+  NameKind(type, "DVLocalise")
+      .Base<DynamicValue<MaybeText>>()
+      .Field("key", &DVLocalise::key)
+      .Field("keys", &DVLocalise::keys);
+}
+MaybeText DVLocalise::_Get(const ContextPtr&) {
+  if (keys) return LC::Do(*keys);
+  return LocalisationController::Translation(key);
+}
+
+void DVLocalisedSpace::Describe(Type<DVLocalisedSpace>& type) {
+  NameKind(type, "DVLocalisedSpace").Base<DynamicValue<MaybeText>>();
+}
+MaybeText DVLocalisedSpace::_Get(const ContextPtr&) {
+  return std::string(LocalisationController::UsesSpaces() ? " " : "");
+}
 
 }  // namespace tamsel

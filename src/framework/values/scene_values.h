@@ -1,6 +1,8 @@
 #pragma once
 
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "framework/events/event.h"
 #include "framework/values/dynamic_value.h"
@@ -95,6 +97,27 @@ class DVRandom final : public DynamicValue<float> {
 
  protected:
   float _Get(const ContextPtr& context) override;
+};
+
+/// Translated text: of every key of `keys` joined as the language joins words, when `keys` is set,
+/// else of `key`. Read at each evaluation; a key the loaded language lacks throws.
+class DVLocalise final : public DynamicValue<MaybeText> {
+ public:
+  std::string key;
+  std::optional<std::vector<std::string>> keys;
+  static void Describe(Type<DVLocalise>& type);
+
+ protected:
+  MaybeText _Get(const ContextPtr& context) override;
+};
+
+/// One space in a language that separates its words with spaces, else empty text.
+class DVLocalisedSpace final : public DynamicValue<MaybeText> {
+ public:
+  static void Describe(Type<DVLocalisedSpace>& type);
+
+ protected:
+  MaybeText _Get(const ContextPtr& context) override;
 };
 
 }  // namespace tamsel

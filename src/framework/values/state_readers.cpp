@@ -34,6 +34,7 @@ void DVIV::Describe(Type<DVIV>& type) {
       .Base<DynamicValueReactive<float>>()
       .Field("iv_Unsafe", &DVIV::iv_Unsafe)
       .Field("resource_Unsafe", &DVIV::resource_Unsafe)
+      .Field("categories_Unsafe", &DVIV::categories_Unsafe)
       .Field("categories_DUnsafe", &DVIV::categories_DUnsafe);
 }
 

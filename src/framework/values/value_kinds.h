@@ -11,6 +11,7 @@
 #include "framework/hierarchy/member_set.h"
 #include "platform/core/any.h"
 #include "platform/core/math.h"
+#include "platform/data/asset.h"
 #include "platform/data/values.h"
 #include "platform/physics/physics.h"
 #include "platform/scene/ref.h"
@@ -44,9 +45,10 @@ using MaybeText = std::optional<std::string>;
 using MaybeMembers = std::optional<MemberSet>;
 /// A callback that takes the context it is run with.
 using ContextAction = std::function<void(const ContextPtr&)>;
-using MaybeSprite = std::optional<Sprite>;
+/// A sprite as data names it (`icons/crossed-swords`); no name is no sprite. `Get` draws it.
+using SpriteRef = AssetRef<Sprite>;
 using TextFunc = std::function<MaybeText()>;
-using SpriteFunc = std::function<MaybeSprite()>;
+using SpriteFunc = std::function<SpriteRef()>;
 
 /// How a value type of the dynamic values meets untyped storage (meta, context data) and what its
 /// empty value is. Reads never convert: a stored value counts only when it is exactly a T (for

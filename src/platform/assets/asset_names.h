@@ -19,6 +19,9 @@ struct AssetNames {
   /// JSON: each sprite's name to its [x, y, width, height] in the atlas, in pixels from the top
   /// left.
   static constexpr const char* SpriteRects = "sprites/rects.json";
+  /// The faces of text that names none.
+  static constexpr const char* DefaultFont = "fonts/cabin";
+  static constexpr const char* DefaultBoldFont = "fonts/cabin-bold";
   /// The pack's note of whose art and sound it holds.
   static constexpr const char* CreditsMeta = "credits";
 };

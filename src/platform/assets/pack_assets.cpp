@@ -22,11 +22,19 @@ PackAssets* g_assets = nullptr;
 
 PackAssets::PackAssets(std::shared_ptr<const Pack> pack) : _pack(std::move(pack)) {
   g_assets = this;
+  // Text that names no font reads in Cabin, when the pack has it.
+  Font::SetDefaultSource([this](bool bold) -> std::shared_ptr<Font> {
+    const char* name = bold ? AssetNames::DefaultBoldFont : AssetNames::DefaultFont;
+    return _pack->FindBytes(name) ? GetFont(name) : nullptr;
+  });
 }
 
 PackAssets::~PackAssets() {
   if (_atlas) Textures::Release(_atlas);
-  if (g_assets == this) g_assets = nullptr;
+  if (g_assets == this) {
+    g_assets = nullptr;
+    Font::SetDefaultSource(nullptr);
+  }
 }
 
 PackAssets& PackAssets::Active() {

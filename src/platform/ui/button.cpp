@@ -1,5 +1,6 @@
 #include "platform/ui/button.h"
 #include "platform/data/type.h"
+#include "platform/ui/asset_values.h"
 
 #include "platform/scene/object.h"
 #include "platform/scene/scene.h"
@@ -62,6 +63,9 @@ void Button::Describe(Type<Button>& type) {
       .Field("highlightedColor", &Button::highlightedColor)
       .Field("pressedColor", &Button::pressedColor)
       .Field("disabledColor", &Button::disabledColor)
+      .Field("highlightedSprite", &Button::highlightedSprite)
+      .Field("pressedSprite", &Button::pressedSprite)
+      .Field("disabledSprite", &Button::disabledSprite)
       .Field("onClick", &Button::clickMethods);
 }
 

@@ -15,9 +15,97 @@ namespace {
 
 uint64_t g_generation = 1;
 
+Font::DefaultSource& TheDefaultSource() {
+  static Font::DefaultSource source;
+  return source;
+}
+
 std::vector<std::weak_ptr<Font>>& Registry() {
   static std::vector<std::weak_ptr<Font>> fonts;
   return fonts;
+}
+
+}  // namespace
+
+namespace {
+
+struct Segment {
+  Vec2 a, b;
+};
+
+// The outline of a glyph as straight segments in pixels (y down, as bitmaps run), its curves
+// flattened: quadratic ones of TrueType outlines and cubic ones of CFF outlines alike.
+std::vector<Segment> Outline(const stbtt_fontinfo& info, int glyph, float scale) {
+  std::vector<Segment> out;
+  stbtt_vertex* vertices = nullptr;
+  int count = stbtt_GetGlyphShape(&info, glyph, &vertices);
+  constexpr int Steps = 8;
+  Vec2 pen(0);
+  auto at = [scale](float x, float y) { return Vec2(x * scale, -y * scale); };
+  for (int i = 0; i < count; ++i) {
+    const stbtt_vertex& v = vertices[i];
+    Vec2 to = at(v.x, v.y);
+    if (v.type == STBTT_vline) {
+      out.push_back({pen, to});
+    } else if (v.type == STBTT_vcurve) {
+      Vec2 c = at(v.cx, v.cy), from = pen;
+      for (int k = 1; k <= Steps; ++k) {
+        float t = static_cast<float>(k) / Steps, u = 1 - t;
+        Vec2 p = from * (u * u) + c * (2 * u * t) + to * (t * t);
+        out.push_back({pen, p});
+        pen = p;
+      }
+    } else if (v.type == STBTT_vcubic) {
+      Vec2 c0 = at(v.cx, v.cy), c1 = at(v.cx1, v.cy1), from = pen;
+      for (int k = 1; k <= Steps; ++k) {
+        float t = static_cast<float>(k) / Steps, u = 1 - t;
+        Vec2 p =
+            from * (u * u * u) + c0 * (3 * u * u * t) + c1 * (3 * u * t * t) + to * (t * t * t);
+        out.push_back({pen, p});
+        pen = p;
+      }
+    }
+    pen = to;
+  }
+  stbtt_FreeShape(&info, vertices);
+  return out;
+}
+
+// A distance field of the glyph, rows top to bottom: `onEdge` on the outline, rising by
+// `perPixel` for each pixel inside and falling outside, reaching `padding` pixels out. Computed
+// here because stb's own routine leaves out cubic curves, which tears holes in CFF letters.
+std::vector<uint8_t> GlyphDistances(const stbtt_fontinfo& info, int glyph, float scale, int padding,
+                                    float onEdge, float perPixel, int& w, int& h, int& xoff,
+                                    int& yoff) {
+  int x0, y0, x1, y1;
+  stbtt_GetGlyphBitmapBox(&info, glyph, scale, scale, &x0, &y0, &x1, &y1);
+  w = h = 0;
+  if (x0 >= x1 || y0 >= y1) return {};
+  x0 -= padding, y0 -= padding, x1 += padding, y1 += padding;
+  w = x1 - x0, h = y1 - y0, xoff = x0, yoff = y0;
+  std::vector<Segment> outline = Outline(info, glyph, scale);
+  std::vector<uint8_t> out(static_cast<size_t>(w) * h);
+  for (int y = 0; y < h; ++y) {
+    for (int x = 0; x < w; ++x) {
+      Vec2 p(x0 + x + 0.5f, y0 + y + 0.5f);
+      float nearest = 1e30f;
+      int winding = 0;
+      for (const Segment& s : outline) {
+        Vec2 d = s.b - s.a;
+        float length2 = glm::dot(d, d);
+        float t = length2 > 0 ? Clamp01(glm::dot(p - s.a, d) / length2) : 0;
+        nearest = std::min(nearest, glm::length(p - (s.a + d * t)));
+        // Non-zero winding along a ray to the right.
+        if ((s.a.y <= p.y) != (s.b.y <= p.y)) {
+          float cross = s.a.x + (p.y - s.a.y) / (s.b.y - s.a.y) * d.x;
+          if (cross > p.x) winding += s.b.y > s.a.y ? 1 : -1;
+        }
+      }
+      float value = onEdge + (winding != 0 ? nearest : -nearest) * perPixel;
+      out[static_cast<size_t>(y) * w + x] = static_cast<uint8_t>(std::clamp(value, 0.0f, 255.0f));
+    }
+  }
+  return out;
 }
 
 }  // namespace
@@ -52,6 +140,13 @@ std::shared_ptr<Font> Font::Load(std::vector<uint8_t> bytes, std::string name) {
   return font;
 }
 
+std::shared_ptr<Font> Font::Default(bool bold) {
+  const DefaultSource& source = TheDefaultSource();
+  return source ? source(bold) : nullptr;
+}
+
+void Font::SetDefaultSource(DefaultSource source) { TheDefaultSource() = std::move(source); }
+
 Font::~Font() {
   if (_texture) Textures::Release(_texture);
 }
@@ -75,9 +170,11 @@ const Glyph& Font::GetGlyph(uint32_t codepoint) {
   stbtt_GetCodepointHMetrics(&info, static_cast<int>(codepoint), &advance, &bearing);
   glyph.advance = advance * _face->baseScale;
   int w = 0, h = 0, xoff = 0, yoff = 0;
-  unsigned char* sdf = stbtt_GetCodepointSDF(&info, _face->baseScale, static_cast<int>(codepoint),
-                                             Spread, 128, 128.0f / Spread, &w, &h, &xoff, &yoff);
-  if (sdf && w > 0 && h > 0) {
+  std::vector<uint8_t> distances =
+      GlyphDistances(info, stbtt_FindGlyphIndex(&info, static_cast<int>(codepoint)),
+                     _face->baseScale, Spread, 128, 128.0f / Spread, w, h, xoff, yoff);
+  const uint8_t* sdf = distances.data();
+  if (!distances.empty()) {
     if (_penX + w + 1 > _atlasWidth) {
       _penX = 1;
       _penY += _rowHeight + 1;
@@ -97,7 +194,6 @@ const Glyph& Font::GetGlyph(uint32_t codepoint) {
     _rowHeight = std::max(_rowHeight, h);
     _dirty = true;
   }
-  if (sdf) stbtt_FreeSDF(sdf, nullptr);
   return _glyphs.emplace(codepoint, glyph).first->second;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -46,6 +47,12 @@ class Font {
   /// The atlas; its pixels are sent whenever glyphs were added (see `UploadAll`).
   uint32_t Texture() const { return _texture; }
   Vec2 AtlasSize() const { return Vec2(_atlasWidth, _atlasHeight); }
+  /// The face of a text that names none (bold or regular), from whoever holds the fonts: the
+  /// pack's assets give Cabin. Null while no source is set or it has no such face.
+  static std::shared_ptr<Font> Default(bool bold);
+  using DefaultSource = std::function<std::shared_ptr<Font>(bool bold)>;
+  static void SetDefaultSource(DefaultSource source);
+
   /// Grows whenever an atlas of any font is rearranged, so that quads made before are remade.
   static uint64_t AtlasGeneration();
   /// Sends every font's new glyphs to its texture.

@@ -1,5 +1,6 @@
 #include "platform/ui/image.h"
 #include "platform/data/type.h"
+#include "platform/ui/asset_values.h"
 
 #include <algorithm>
 #include <cmath>
@@ -28,6 +29,8 @@ Vec2 EdgePoint(const UiRect& r, float angle) {
 }  // namespace
 
 void Image::Emit(UiMesh& mesh, const RectTransform& rect, const Vec4& clip) const {
+  // An invisible image still takes the pointer (a scroll view's backing) but costs no draw.
+  if (DrawColor().w <= 0) return;
   mesh.Begin(sprite.texture, clip);
   const Mat4& world = rect.GetTransform().LocalToWorld();
   const UiRect& r = rect.Rect();
@@ -124,6 +127,7 @@ void Graphic::Describe(Type<Graphic>& type) {
 
 void Image::Describe(tamsel::Type<Image>& type) {
   type.Base<Graphic>()
+      .Field("sprite", &Image::sprite)
       .Field("type", &Image::type)
       .Field("fillMethod", &Image::fillMethod)
       .Field("fillOrigin", &Image::fillOrigin)

@@ -27,18 +27,44 @@ std::vector<uint8_t> RoundedRectPixels(int size, float radius, float line, const
   return rgba;
 }
 
+namespace {
+
+// Sliced with `border` pixels kept at each edge: a little more than the corner, so that the
+// stretched middle is flat.
+Sprite RoundedSprite(float radius, float line, float border, const Vec4& fill,
+                     const Vec4& lineColor) {
+  constexpr int Size = 64;
+  Sprite s;
+  s.texture = Textures::Create(Size, Size, RoundedRectPixels(Size, radius, line, fill, lineColor));
+  s.size = Vec2(Size);
+  s.border = Vec4(border);
+  return s;
+}
+
+const Vec4 Slate(0.16f, 0.19f, 0.23f, 0.94f), Gold(0.85f, 0.68f, 0.32f, 1);
+
+}  // namespace
+
 const Sprite& RoundedPanelSprite() {
-  static const Sprite sprite = [] {
-    constexpr int Size = 64;
-    constexpr float Radius = 14, Line = 2, Border = 20;
-    Vec4 slate(0.16f, 0.19f, 0.23f, 0.94f), gold(0.85f, 0.68f, 0.32f, 1);
-    Sprite s;
-    s.texture = Textures::Create(Size, Size, RoundedRectPixels(Size, Radius, Line, slate, gold));
-    s.size = Vec2(Size);
-    s.border = Vec4(Border);
-    return s;
-  }();
+  static const Sprite sprite = RoundedSprite(14, 2, 20, Slate, Gold);
   return sprite;
+}
+
+const Sprite* BuiltInSprite(std::string_view name) {
+  if (name == "ui/panel") return &RoundedPanelSprite();
+  if (name == "ui/tile") {
+    static const Sprite tile = RoundedSprite(9, 1.5f, 12, Vec4(0.23f, 0.27f, 0.32f, 1), Gold);
+    return &tile;
+  }
+  if (name == "ui/rounded") {
+    static const Sprite rounded = RoundedSprite(9, 0, 12, Vec4(1), Vec4(1));
+    return &rounded;
+  }
+  if (name == "ui/frame") {
+    static const Sprite frame = RoundedSprite(9, 2, 12, Vec4(1, 1, 1, 0), Vec4(1));
+    return &frame;
+  }
+  return nullptr;
 }
 
 }  // namespace tamsel

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 #include <vector>
 
 #include "platform/core/math.h"
@@ -28,6 +29,12 @@ struct Sprite {
 /// slate rounded rectangle with a thin gold line, sliced so that it stretches to any size. Made
 /// once per process.
 const Sprite& RoundedPanelSprite();
+
+/// The sprites drawn in code that data may name beside the pack's, all sliced so that they stretch
+/// to any size: `ui/panel` (the default panel above), `ui/tile` (a lighter slate, smaller corners,
+/// for the cells of a list), `ui/rounded` (plain white, to tint) and `ui/frame` (a white line
+/// only, to tint by rarity). Null for any other name.
+const Sprite* BuiltInSprite(std::string_view name);
 
 /// Pixels of a rounded rectangle of `size` with corner `radius`, filled with `fill` and edged with
 /// `line` pixels of `lineColor` (RGBA rows bottom to top, straight alpha).

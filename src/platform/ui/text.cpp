@@ -1,5 +1,6 @@
 #include "platform/ui/text.h"
 #include "platform/data/type.h"
+#include "platform/ui/asset_values.h"
 
 #include <algorithm>
 #include <limits>
@@ -18,7 +19,8 @@ bool IsSpace(uint32_t cp) { return cp == ' ' || cp == '\t'; }
 
 Text::Laid Text::Lay(float width) const {
   Laid laid;
-  if (!font) return laid;
+  std::shared_ptr<Font> regular = RegularFace(), boldFace = BoldFace();
+  if (!regular) return laid;
   float limit = wrap && width > 0 ? width : std::numeric_limits<float>::infinity();
   std::vector<StyledChar> chars = ParseRichText(text, richText);
   auto& out = laid.chars;
@@ -37,8 +39,8 @@ Text::Laid Text::Lay(float width) const {
     float size = fontSize;
     for (size_t i = lineBegin; i < end; ++i) size = std::max(size, out[i].size);
     if (end == lineBegin) size = fontSize;
-    line.ascent = font->Ascent(size);
-    line.height = font->LineHeight(size) * lineSpacing;
+    line.ascent = regular->Ascent(size);
+    line.height = regular->LineHeight(size) * lineSpacing;
     laid.lines.push_back(line);
     lineBegin = end;
   };
@@ -50,11 +52,11 @@ Text::Laid Text::Lay(float width) const {
       continue;
     }
     bool wantBold = bold || c.bold;
-    Font* face = wantBold && boldFont ? boldFont.get() : font.get();
+    Font* face = wantBold && boldFace ? boldFace.get() : regular.get();
     float size = c.size > 0 ? c.size : fontSize;
     if (out.size() > lineBegin) x += face->Kerning(out.back().c.codepoint, c.codepoint, size);
     float advance = face->Advance(c.codepoint, size);
-    bool faux = wantBold && !boldFont;
+    bool faux = wantBold && !boldFace;
     float extra = faux ? size * FauxBoldShift : 0;
     if (x + advance + extra > limit && out.size() > lineBegin && !IsSpace(c.codepoint)) {
       // Break after the last space of the line, or before this character when a word is too long.
@@ -95,7 +97,7 @@ float Text::PreferredHeight(float width) const {
 }
 
 void Text::Emit(UiMesh& mesh, const RectTransform& rect, const Vec4& clip) const {
-  if (!font || text.empty()) return;
+  if (text.empty() || !RegularFace()) return;
   const UiRect& r = rect.Rect();
   Laid laid = Lay(r.size.x);
   const Mat4& world = rect.GetTransform().LocalToWorld();
@@ -148,8 +150,8 @@ void Text::Emit(UiMesh& mesh, const RectTransform& rect, const Vec4& clip) const
 void Text::Fold(FieldHash& hash) const {
   Graphic::Fold(hash);
   hash.Add(std::string_view(text));
-  hash.Add(static_cast<uint64_t>(reinterpret_cast<uintptr_t>(font.get())));
-  hash.Add(static_cast<uint64_t>(reinterpret_cast<uintptr_t>(boldFont.get())));
+  hash.Add(static_cast<uint64_t>(reinterpret_cast<uintptr_t>(RegularFace().get())));
+  hash.Add(static_cast<uint64_t>(reinterpret_cast<uintptr_t>(BoldFace().get())));
   hash.Add(fontSize), hash.Add(bold), hash.Add(richText), hash.Add(wrap), hash.Add(lineSpacing);
   hash.Add(static_cast<int>(horizontalAlign)), hash.Add(static_cast<int>(verticalAlign));
   hash.Add(outline), hash.Add(outlineColor), hash.Add(outlineWidth);
@@ -158,6 +160,8 @@ void Text::Fold(FieldHash& hash) const {
 void Text::Describe(Type<Text>& type) {
   type.Base<Graphic>()
       .Field("text", &Text::text)
+      .Field("font", &Text::font)
+      .Field("boldFont", &Text::boldFont)
       .Field("fontSize", &Text::fontSize)
       .Field("bold", &Text::bold)
       .Field("richText", &Text::richText)

@@ -14,7 +14,8 @@ template <class T>
 class Type;
 
 /// A label: UTF-8 text in a font, wrapped to its rectangle and aligned in it, with optional rich
-/// text tags, bold (a bold face when given, else a thickened regular one) and an outline.
+/// text tags, bold (a bold face when given, else a thickened regular one) and an outline. A text
+/// that names no font draws in the default faces (`Font::Default`), bold included.
 class Text : public Graphic {
  public:
   static void Describe(Type<Text>& type);
@@ -36,6 +37,12 @@ class Text : public Graphic {
   float outlineWidth = 1.5f;
 
   Text() { raycastTarget = false; }
+
+  /// The faces it draws in: its own, else the defaults. No bold face means a thickened regular.
+  std::shared_ptr<Font> RegularFace() const { return font ? font : Font::Default(false); }
+  std::shared_ptr<Font> BoldFace() const {
+    return boldFont || font ? boldFont : Font::Default(true);
+  }
 
   /// The width of the longest line without wrapping.
   float PreferredWidth() const;

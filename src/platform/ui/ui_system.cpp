@@ -14,11 +14,18 @@ namespace {
 
 void FoldTree(const Object& object, FieldHash& layout, FieldHash& look) {
   layout.Add(static_cast<uint64_t>(object.SlotIndex()));
-  for (const auto& component : object.Components()) {
-    auto* ui = dynamic_cast<UiComponent*>(component.get());
-    if (!ui || !ui->IsEnabled() || ui->Destroying()) continue;
-    ui->Refresh();
-    ui->Fold(ui->AffectsLayout() ? layout : look);
+  // Every state first, then every field: a button sets its image's tint, and the image may come
+  // first on the object.
+  for (int pass = 0; pass < 2; ++pass) {
+    for (const auto& component : object.Components()) {
+      auto* ui = dynamic_cast<UiComponent*>(component.get());
+      if (!ui || !ui->IsEnabled() || ui->Destroying()) continue;
+      if (pass == 0) {
+        ui->Refresh();
+      } else {
+        ui->Fold(ui->AffectsLayout() ? layout : look);
+      }
+    }
   }
   for (const Object* child : object.Children()) {
     if (child->ActiveInHierarchy()) FoldTree(*child, layout, look);

@@ -3,7 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "framework/events/trigger.h"
+#include "framework/hierarchy/hm_temp.h"
+#include "framework/register_types.h"
+#include "framework/registry/data_doc.h"
 #include "nearby_fixture.h"
+#include "platform/data/pack.h"
+#include "platform/data/resources.h"
 #include "stand_ins.h"
 
 namespace tamsel {
@@ -14,7 +19,7 @@ namespace {
 /// member, since the auras must hand one effect over rather than stack or override.
 class Grants {
  public:
-  Grants() {
+  Grants() : _previous(EHMAura::granter) {
     EHMAura::granter = [this](const AuraGrant& grant) {
       for (const auto& [dest, key, temp] : live) {
         if (dest == grant.context->dest && key == grant.key && !temp->Destroyed()) {
@@ -30,13 +35,16 @@ class Grants {
       return temp;
     };
   }
-  ~Grants() { EHMAura::granter = nullptr; }
+  ~Grants() { EHMAura::granter = _previous; }
   struct Live {
     MemberPtr dest;
     Name key;
     MemberPtr temp;
   };
   std::vector<Live> live;
+
+ private:
+  EHMAura::Granter _previous;
 };
 
 class Auras : public testing::NearbyTest {
@@ -125,6 +133,67 @@ TEST_F(Auras, TheConditionAndAKeylessAuraDecidePerUnit) {
   second->Destroy();
   EXPECT_FALSE(keyed.Holds(second));
   first->Destroy();
+}
+
+/// Auras as data places them: the effect is a real temporary member that shows an instance of the
+/// aura's template on the unit.
+class DataAuras : public testing::NearbyTest {
+ protected:
+  DataAuras() {
+    framework::RegisterTypes();
+    auto pack = std::make_shared<Pack>();
+    using Json = nlohmann::ordered_json;
+    Json host = Json::object({{"!", "HMBehaviour"}});
+    pack->AddTemplate("effects/ward",
+                      testing::DataDoc({{"active", "false"}, {"components", Json::array({host})}}));
+    _resources = std::make_unique<Resources>(pack);
+  }
+  ~DataAuras() override {
+    for (const Ref<Object>& object : _instances) {
+      if (Object* alive = object.Get()) alive->Destroy();
+    }
+  }
+  std::vector<Ref<Object>> _instances;
+
+ private:
+  std::unique_ptr<Resources> _resources;
+};
+
+TEST_F(DataAuras, TheDefaultEffectIsATemporaryMemberThatPlacesTheTemplateOnTheUnit) {
+  Object& volume = Volume("aura", 0);
+  auto& aura = volume.AddComponent<EHMAura>();
+  aura.gameObject_Unsafe.name = Name("effects/ward");
+  aura.key_Unsafe = "ward";
+  aura.categories_Unsafe = std::make_shared<CategorySet>(CategorySet{"holy"});
+  std::vector<ContextPtr> pulses;
+  auto& trigger = volume.AddComponent<Trigger>();
+  trigger.SetEventNew(&aura);
+  trigger.onTrigger.Add([&](const ContextPtr& c) { pulses.push_back(c); }).Detach();
+  MemberPtr unit = Unit("unit", 1);
+  Step(2);
+
+  auto temp = std::dynamic_pointer_cast<HMTemp>(aura.Activation(unit));
+  ASSERT_TRUE(temp);
+  EXPECT_EQ(temp->HierarchyParent(), aura.self);
+  EXPECT_EQ(temp->Dest()->Value(), unit);
+  EXPECT_TRUE(temp->categories->Contains("holy"));
+  Object* instance = temp->ManagedGameObject();
+  ASSERT_NE(instance, nullptr);
+  Ref<Object> placed(instance);
+  _instances.push_back(placed);
+  EXPECT_EQ(instance->Parent(), &unit->GameObject());
+  EXPECT_TRUE(instance->ActiveSelf());
+  ASSERT_EQ(pulses.size(), 1u);
+  EXPECT_EQ(pulses[0]->src, temp);
+  EXPECT_EQ(pulses[0]->dest, temp);  // the instance's host carries the effect itself
+  EXPECT_EQ(pulses[0]->from->dest, unit);
+
+  MoveTo(unit, 1000);
+  Step();
+  EXPECT_TRUE(temp->Destroyed());
+  EXPECT_EQ(aura.Activation(unit), nullptr);
+  EXPECT_FALSE(placed.Alive());
+  unit->Destroy();
 }
 
 }  // namespace

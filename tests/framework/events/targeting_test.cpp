@@ -4,6 +4,8 @@
 #include "framework/events/happenings.h"
 #include "framework/events/member_targets.h"
 #include "framework/events/nearby_targets.h"
+#include "framework/outcomes/change_resource.h"
+#include "framework/outcomes/resource_change_args.h"
 #include "nearby_fixture.h"
 #include "stand_ins.h"
 
@@ -149,6 +151,37 @@ TEST_F(Targeting, MetaChangesPulseTheCurrentValueAtEachEnablingAndThenEveryChang
   EXPECT_EQ(values, (std::vector<int>{3, 4, 4}));
   ASSERT_EQ(life.Count(), 1u);
   EXPECT_EQ(life.contexts[0]->Get("resourceValue").Or(-1.0f), 0.0f);
+}
+
+TEST_F(Targeting, ResourceChangesReachingTheWatchedMemberPulseTheirOwnNotice) {
+  Object& watcher = Volume("watcher", 1000);
+  MemberPtr self = watcher.GetComponent<HMBehaviour>()->hm_Unsafe;
+  auto child = std::make_shared<HierarchyMember>();
+  child->SetHierarchyParent(self);
+  auto stranger = std::make_shared<HierarchyMember>();
+  auto& event = watcher.AddComponent<EResourceChanged>();
+  event.key_Unsafe = "gold";
+  testing::Seen seen(event);
+  Step();
+  EXPECT_EQ(seen.Count(), 0u);  // nothing at the first frame
+
+  OChangeResource::Do(Context::Make(stranger, child), "gold", 3);  // reaches it through its child
+  OChangeResource::Do(Context::Make(child, stranger), "gold", 2);  // caused by its child
+  OChangeResource::Do(Context::Make(stranger, child), "mana", 1);  // another resource
+  event.SetEnabled(false);
+  OChangeResource::Do(Context::Make(stranger, child), "gold", 1);  // heard by nobody
+  event.SetEnabled(true);
+
+  ASSERT_EQ(seen.Count(), 2u);
+  EXPECT_EQ(seen.contexts[0]->src, stranger);
+  EXPECT_EQ(seen.contexts[0]->dest, child);
+  EXPECT_TRUE(seen.contexts[0]->Get(ResourceChangeArgs::SubscriberIsDest).Or(false));
+  EXPECT_EQ(seen.contexts[0]->Get(ResourceChangeArgs::ChangeAmount).Or(0.0f), 3.0f);
+  EXPECT_EQ(seen.contexts[1]->src, child);
+  EXPECT_TRUE(seen.contexts[1]->Get(ResourceChangeArgs::SubscriberIsSource).Or(false));
+  EXPECT_FALSE(seen.contexts[1]->Get(ResourceChangeArgs::SubscriberIsDest).Or(true));
+  child->Destroy();
+  stranger->Destroy();
 }
 
 }  // namespace
