@@ -31,7 +31,7 @@ class Keep : public EngineTest {
     return object ? Extensions::GetHM(object) : nullptr;
   }
   static float Rally(const MemberPtr& unit) {
-    return unit->Ivs().Get("o_change+", std::make_shared<CategorySet>(*unit->categories));
+    return unit->Ivs().Get("o_change+", std::make_shared<CategorySet>(*unit->categories), "life");
   }
   void Run(float seconds) {
     for (int n = static_cast<int>(std::lround(seconds / kFrame)); n > 0; --n) {

@@ -90,6 +90,10 @@ const std::set<std::string> kNotYetDescribed = {"HMTemp",
                                                 "Tween",
                                                 "AsyncHelper"};
 
+/// Awaited names that tests of this program describe for their own scenes, since this program links
+/// stand-ins for the rules that those kinds call; they may be found described here either way.
+const std::set<std::string> kDescribedByTests = {"ChangeResourceOverTime"};
+
 TEST(RegisteredNames, EveryKindThatDataNamesIsDescribed) {
   platform::RegisterTypes();
   services::RegisterTypes();
@@ -100,7 +104,7 @@ TEST(RegisteredNames, EveryKindThatDataNamesIsDescribed) {
     bool awaited = kNotYetDescribed.count(name) > 0;
     bool found = types.Find(name) != nullptr;
     if (!found && !awaited) missing.push_back(name);
-    if (found && awaited) describedSince.push_back(name);
+    if (found && awaited && !kDescribedByTests.count(name)) describedSince.push_back(name);
   }
   EXPECT_TRUE(missing.empty()) << "not described: " << testing::PrintToString(missing);
   EXPECT_TRUE(describedSince.empty()) << "described now, take them off the awaited list: "
