@@ -26,6 +26,7 @@ class CategorySet final : public Shared {
     _names.push_back(name);
     return true;
   }
+  void Reserve(size_t count) { _names.reserve(count); }
   bool Remove(Name name) {
     auto found = std::find(_names.begin(), _names.end(), name);
     if (found == _names.end()) return false;

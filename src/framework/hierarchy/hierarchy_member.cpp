@@ -77,7 +77,7 @@ HierarchyMember::~HierarchyMember() { --_liveCount; }
 
 // ---- the tree
 
-MemberPtr HierarchyMember::HierarchyParent() {
+const MemberPtr& HierarchyMember::HierarchyParent() {
   _parentUsed = true;
   return _parent;
 }

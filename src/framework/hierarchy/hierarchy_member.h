@@ -49,7 +49,7 @@ class HierarchyMember : public Shared {
   std::shared_ptr<ReactiveCollection<MemberPtr>> children;
 
   // The tree. Reading the parent fixes it.
-  MemberPtr HierarchyParent();
+  const MemberPtr& HierarchyParent();
   void SetHierarchyParent(MemberPtr parent);
   /// The parent without fixing it, for the host's set-up.
   const MemberPtr& PeekParent() const { return _parent; }

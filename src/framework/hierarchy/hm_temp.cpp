@@ -89,6 +89,7 @@ std::shared_ptr<HMTemp> HMTemp::Create(const ContextPtr& context, HMTempOutcomes
   temp->Key = options.key;
   temp->_condition = std::move(condition);
   temp->Dest()->Set(dest);
+  if (options.labelsFunc) options.labels = options.labelsFunc();
   if (!options.labels.empty()) temp->ApplyLabels(std::move(options.labels));
 
   if (active) {

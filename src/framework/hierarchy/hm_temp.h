@@ -44,6 +44,8 @@ class HMTemp final : public HMAttached {
     bool overrideCurrent = false;
     CategorySetPtr categories = nullptr;  // none: the source's own set
     ConditionFunc conditionFunc = nullptr;
+    /// When set, computes the labels in place of `labels`, once a new effect applies them.
+    std::function<std::vector<LabelPath>()> labelsFunc = nullptr;
   };
 
   /// The effect of `context.src` on `context.dest`: a new one, the refreshed one already on top,

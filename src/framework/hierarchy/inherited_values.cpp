@@ -1,6 +1,7 @@
 #include "framework/hierarchy/inherited_values.h"
 
 #include <cmath>
+#include <optional>
 
 #include "framework/extensions.h"
 #include "framework/hierarchy/hierarchy_member.h"
@@ -18,6 +19,43 @@ char Rule(Name key) {
   }
   return rule;
 }
+
+/// A fold under way: values go in one at a time, in the order the list would hold them.
+class Folding {
+ public:
+  explicit Folding(char rule) : _rule(rule) {}
+  void Add(float value) {
+    switch (_rule) {
+      case '%':
+        _total += value;
+        break;
+      case '*':
+        _total *= value;
+        break;
+      default:  // '+' and '~' sum in double
+        _sum += value;
+        break;
+    }
+    ++_count;
+  }
+  float Result() const {
+    switch (_rule) {
+      case '+':
+        return static_cast<float>(_sum);
+      case '%':
+      case '*':
+        return _total;
+      default:
+        return _count == 0 ? 1 : static_cast<float>(_sum / static_cast<double>(_count));
+    }
+  }
+
+ private:
+  char _rule;
+  float _total = 1;
+  double _sum = 0;
+  size_t _count = 0;
+};
 
 // The live fold of one aggregate: every modifier of its categories' inherited lists, each watched.
 struct Aggregate {
@@ -52,29 +90,9 @@ struct Aggregate {
 }  // namespace
 
 float ResourceIVs::Fold(Name key, const std::vector<Modifier>& values) {
-  switch (Rule(key)) {
-    case '+': {
-      double sum = 0;
-      for (const Modifier& value : values) sum += value->Value();
-      return static_cast<float>(sum);
-    }
-    case '%': {
-      float total = 1;
-      for (const Modifier& value : values) total += value->Value();
-      return total;
-    }
-    case '*': {
-      float product = 1;
-      for (const Modifier& value : values) product *= value->Value();
-      return product;
-    }
-    default: {
-      if (values.empty()) return 1;
-      double sum = 0;
-      for (const Modifier& value : values) sum += value->Value();
-      return static_cast<float>(sum / static_cast<double>(values.size()));
-    }
-  }
+  Folding folding(Rule(key));
+  for (const Modifier& value : values) folding.Add(value->Value());
+  return folding.Result();
 }
 
 ResourceIVs::ResourceIVs(std::weak_ptr<HierarchyMember> owner, Name resource)
@@ -188,33 +206,64 @@ Share<FloatValue> InheritedValues::GetReactive(Name key, CategorySetPtr categori
   return aggregate;
 }
 
-float InheritedValues::Get(Name key, CategorySetPtr categories, Name resource) {
-  if (!categories) categories = std::make_shared<CategorySet>();
-  categories->Add(Name());
-  if (const auto* store = _resourceIvs.Peek(resource)) {
-    if (const FloatValue* live =
-            (*store)->Aggregates().Peek(IvAggregateKey{key, categories.get()})) {
-      return (*live)->Value();
-    }
-  }
-  Rule(key);
-  std::vector<Modifier> values;
-  Collect(key, *categories, resource, values);
-  return ResourceIVs::Fold(key, values);
+float InheritedValues::Get(Name key, const CategorySetPtr& categories, Name resource) {
+  float value = 0;
+  GetEach(&key, &value, 1, categories, resource);
+  return value;
 }
 
-void InheritedValues::Collect(Name key, const CategorySet& categories, Name resource,
-                              std::vector<Modifier>& out) {
-  if (const auto* store = _resourceIvs.Peek(resource)) {
-    for (Name category : categories.Names()) {
-      if (const ModifierListPtr* list = (*store)->Locals().Peek(IvListKey{key, category})) {
-        out.insert(out.end(), (*list)->Items().begin(), (*list)->Items().end());
-      }
+void InheritedValues::GetEach(const Name* keys, float* out, size_t count,
+                              const CategorySetPtr& categories, Name resource) {
+  if (!categories) {
+    GetEach(keys, out, count, std::make_shared<CategorySet>(), resource);
+    return;
+  }
+  const CategorySet& asked = *categories;
+  categories->Add(Name());
+
+  // A key with a live aggregate reads it; the others are folded on the way up, in the order an
+  // inherited list holds them: each member's own modifiers, category by category, before its
+  // ancestors'.
+  constexpr size_t MaxKeys = 8;
+  if (count > MaxKeys) {
+    for (size_t i = 0; i < count; ++i) out[i] = Get(keys[i], categories, resource);
+    return;
+  }
+  std::optional<Folding> folds[MaxKeys];
+  size_t folding = 0;
+  const auto* own = _resourceIvs.Peek(resource);
+  for (size_t i = 0; i < count; ++i) {
+    const FloatValue* live =
+        own ? (*own)->Aggregates().Peek(IvAggregateKey{keys[i], &asked}) : nullptr;
+    if (live) {
+      out[i] = (*live)->Value();
+    } else {
+      folds[i].emplace(Rule(keys[i]));
+      ++folding;
     }
   }
-  std::shared_ptr<HierarchyMember> owner = _owner.lock();
-  if (std::shared_ptr<HierarchyMember> parent = owner ? owner->HierarchyParent() : nullptr) {
-    parent->Ivs().Collect(key, categories, resource, out);
+  if (folding == 0) return;
+
+  InheritedValues* at = this;
+  std::shared_ptr<HierarchyMember> holder;  // keeps the store being read alive
+  while (at) {
+    if (const auto* store = at->_resourceIvs.Peek(resource)) {
+      auto& locals = (*store)->Locals();
+      for (size_t i = 0; i < count; ++i) {
+        if (!folds[i]) continue;
+        for (Name category : asked.Names()) {
+          if (const ModifierListPtr* list = locals.Peek(IvListKey{keys[i], category})) {
+            for (const Modifier& value : (*list)->Items()) folds[i]->Add(value->Value());
+          }
+        }
+      }
+    }
+    std::shared_ptr<HierarchyMember> owner = at->_owner.lock();
+    holder = owner ? owner->HierarchyParent() : nullptr;
+    at = holder ? &holder->Ivs() : nullptr;
+  }
+  for (size_t i = 0; i < count; ++i) {
+    if (folds[i]) out[i] = folds[i]->Result();
   }
 }
 

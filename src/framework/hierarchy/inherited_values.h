@@ -79,7 +79,10 @@ class InheritedValues {
   void Clear(Name key, const Modifier& value, Name category = Name(), Name resource = Name());
   /// The folded value now. Adds "" to `categories` (the caller's own set); an absent set means
   /// {""}.
-  float Get(Name key, CategorySetPtr categories = nullptr, Name resource = Name());
+  float Get(Name key, const CategorySetPtr& categories = nullptr, Name resource = Name());
+  /// `Get` of each of `count` keys into `out`, in one walk up the tree.
+  void GetEach(const Name* keys, float* out, size_t count, const CategorySetPtr& categories,
+               Name resource = Name());
   /// A share of the live aggregate, which pushes every change of the fold.
   [[nodiscard]] Share<FloatValue> GetReactive(Name key, CategorySetPtr categories = nullptr,
                                               Name resource = Name());
@@ -88,7 +91,6 @@ class InheritedValues {
 
  private:
   friend class ResourceIVs;
-  void Collect(Name key, const CategorySet& categories, Name resource, std::vector<Modifier>& out);
 
   std::weak_ptr<HierarchyMember> _owner;
   SharedPool<Name, std::shared_ptr<ResourceIVs>> _resourceIvs;

@@ -108,14 +108,17 @@ std::optional<float> OChangeResource::Do(const ContextPtr& context, Name resourc
 
   float change = amount;
   if (source && !skipIvs) {
-    InheritedValues& out = source->Ivs();
-    change = (out.Get(kOutPlus, statSet, resource) + amount) *
-             out.Get(kOutPercent, statSet, resource) * out.Get(kOutFactor, statSet, resource);
+    static const Name keys[] = {kOutPlus, kOutPercent, kOutFactor};
+    float out[3];
+    source->Ivs().GetEach(keys, out, 3, statSet, resource);
+    change = (out[0] + amount) * out[1] * out[2];
   }
   change *= outgoingMultiplier;
   if (!skipIvs) {
-    InheritedValues& in = dest->Ivs();
-    change = change * in.Get(kInPercent, statSet, resource) * in.Get(kInFactor, statSet, resource);
+    static const Name keys[] = {kInPercent, kInFactor};
+    float in[2];
+    dest->Ivs().GetEach(keys, in, 2, statSet, resource);
+    change = change * in[0] * in[1];
   }
 
   Share<FloatValue> entry = dest->Resources().Get(resource);

@@ -16,7 +16,7 @@ namespace tamsel {
 class ChangeResourceOverTime final : public ReactiveEffect {
  public:
   ReactiveField<Name> resource_Propunsafe;
-  DVR<Name> resource_DPropunsafe;
+  DVR<MaybeText> resource_DPropunsafe;
   ReactiveField<float> amountPerTick_Propunsafe;
   DVR<float> amountPerTick_DPropunsafe;
   ReactiveField<float> tickInterval_Propunsafe{1.0f};

@@ -15,13 +15,13 @@ namespace tamsel {
 class LocalVariable final : public ReactiveEffect {
  public:
   ReactiveField<Name> key_Propunsafe;
-  DVR<Name> key_DPropunsafe;
+  DVR<MaybeText> key_DPropunsafe;
   ReactiveField<float> value_Propunsafe;
   DVR<float> value_DPropunsafe;
   ReactiveField<Name> category_Propunsafe;
-  DVR<Name> category_DPropunsafe;
+  DVR<MaybeText> category_DPropunsafe;
   ReactiveField<Name> resource_Propunsafe;
-  DVR<Name> resource_DPropunsafe;
+  DVR<MaybeText> resource_DPropunsafe;
 
   static void Describe(Type<LocalVariable>& type);
 

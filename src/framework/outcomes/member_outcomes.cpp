@@ -31,9 +31,10 @@ void OPickHM::Describe(Type<OPickHM>& type) {
 
 void OPickHMs::DoOutcome(const ContextPtr& context) {
   if (!outcome || !hms) return;
-  MemberSet members = hms->Get(context);
+  MaybeMembers members = hms->Get(context);
+  if (!members) return;
   MemberPtr source = context ? context->src : nullptr;
-  for (const MemberPtr& member : members) {
+  for (const MemberPtr& member : *members) {
     outcome->DoOutcome(Context::Make(source, member, context));
   }
 }
@@ -70,7 +71,10 @@ void ODestroyRecursive::DoOutcome(const ContextPtr& context) {
   Do([this, &context] {
     LabelPath path;
     path.reserve(label_D.size());
-    for (const DV<Name>& part : label_D) path.push_back(part ? part->Get(context) : Name());
+    for (const DV<MaybeText>& part : label_D) {
+      MaybeText text = part ? part->Get(context) : std::nullopt;
+      path.push_back(text ? Name(*text) : Name());
+    }
     return path;
   });
 }

@@ -29,7 +29,7 @@ class OPickHM final : public Outcome {
 /// own context whose destination is that member.
 class OPickHMs final : public Outcome {
  public:
-  DV<MemberSet> hms;
+  DV<MaybeMembers> hms;
   OutcomePtr outcome;
 
   void DoOutcome(const ContextPtr& context) override;
@@ -41,7 +41,7 @@ class OPickHMs final : public Outcome {
 class ODestroyRecursive final : public Outcome {
  public:
   LabelPath label;
-  std::vector<DV<Name>> label_D;  // each part computed on the run's context, when set
+  std::vector<DV<MaybeText>> label_D;  // each part computed on the run's context, when set
 
   void DoOutcome(const ContextPtr& context) override;
   static void Describe(Type<ODestroyRecursive>& type);

@@ -22,4 +22,21 @@ void OSetMeta::Do(const std::shared_ptr<HierarchyMember>& hm, Name key, Any valu
   Extensions::SetIfDifferent(entry.obj, value);
 }
 
+void OSetMeta::DoOutcome(const ContextPtr& context) {
+  if (!context || !context->dest) return;
+  Name written = key_D ? KeyOf(key_D->Get(context)) : key;
+  Do(context->dest, written, value, context, ValueOr(duration_D, duration, context),
+     dontRestartDuration);
+}
+
+void OSetMeta::Describe(Type<OSetMeta>& type) {
+  type.Base<Outcome>()
+      .Field("key", &OSetMeta::key)
+      .Field("key_D", &OSetMeta::key_D)
+      .Field("value", &OSetMeta::value)
+      .Field("duration", &OSetMeta::duration)
+      .Field("duration_D", &OSetMeta::duration_D)
+      .Field("dontRestartDuration", &OSetMeta::dontRestartDuration);
+}
+
 }  // namespace tamsel

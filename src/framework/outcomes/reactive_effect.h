@@ -43,6 +43,17 @@ class ReactiveEffect : public Component {
     _toDispose.Add(std::move(share).ToDisposable());
     return value;
   }
+  /// A text setting as a name; no text is the empty name.
+  std::shared_ptr<const ReadOnlyReactive<Name>> Source(const ReactiveField<Name>& literal,
+                                                       const DVR<MaybeText>& dynamic) {
+    if (!dynamic) return literal.value;
+    ReactiveShare<Name> share =
+        live::Mapped<Name>(dynamic->GetReactive(_ctx),
+                           [](const MaybeText& text) { return text ? Name(*text) : Name(); });
+    std::shared_ptr<const ReadOnlyReactive<Name>> value = share.obj;
+    _toDispose.Add(std::move(share).ToDisposable());
+    return value;
+  }
 
   MemberPtr _thisHm;
   MemberPtr _targetHm;

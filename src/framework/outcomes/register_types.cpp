@@ -1,8 +1,12 @@
 #include "framework/register_types.h"
 
 #include "framework/outcomes/change_resource.h"
+#include "framework/outcomes/change_resource_over_time.h"
+#include "framework/outcomes/disable_on_named_trigger.h"
 #include "framework/outcomes/local_variable.h"
 #include "framework/outcomes/member_outcomes.h"
+#include "framework/outcomes/meta_outcomes.h"
+#include "framework/outcomes/o_set_meta.h"
 #include "framework/outcomes/outcome.h"
 #include "framework/outcomes/scene_outcomes.h"
 #include "framework/outcomes/widget_outcomes.h"
@@ -15,17 +19,24 @@ void RegisterOutcomeTypes() {
   RegisterType<OBranch>();
   RegisterType<OAction>();
   RegisterType<OChangeResource>();
-  // ChangeResourceOverTime is named here once the game rules, which define its per-tick formula,
-  // link into every program that registers types.
+  RegisterType<ChangeResourceOverTime>();
   RegisterType<LocalVariable>();
+  RegisterType<DisableOnNamedTrigger>();
   RegisterType<OPickHM>();
   RegisterType<OPickHMs>();
+  RegisterType<OSetMeta>();
+  RegisterType<OClearMeta>();
+  RegisterType<OForwardMeta>();
+  RegisterType<OCreateTemp>();
   RegisterType<ODestroyRecursive>();
   RegisterType<ODestroyGameObject>();
+  RegisterType<ODoNamedTrigger>();
   RegisterType<ODebug>();
   RegisterType<OLoadScene>();
+  RegisterType<OPlaySound>();
   RegisterType<OSetActive>();
   RegisterType<OSetEnabled>();
+  RegisterType<OSetAnimatorFloat>();
   RegisterType<OSetTimeScale>();
   RegisterType<OSetTransformPosition>();
   RegisterType<OSetTransformRotation>();
@@ -35,6 +46,7 @@ void RegisterOutcomeTypes() {
   RegisterType<OSetImageFillAmount>();
   RegisterType<OSetImageSprite>();
   RegisterType<OSetText>();
+  RegisterType<OAwaitLocalisation>();
 }
 
 }  // namespace tamsel::framework

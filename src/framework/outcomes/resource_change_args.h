@@ -27,6 +27,11 @@ struct ResourceChangeArgs {
   std::shared_ptr<ContextData> ToData(bool subscriberIsSource, bool subscriberIsDest) const;
 
  private:
+  /// Every key of a notice of that kind, in order, with no values.
+  static ContextData Shape(bool isOverTime);
+  /// A map of that shape for one subscriber, its values still to be written.
+  static std::shared_ptr<ContextData> Recycled(bool isOverTime);
+
   // The numbers boxed once per change, then shared by every subscriber's map.
   mutable Any _boxed[5];
   mutable bool _isBoxed = false;

@@ -1,9 +1,12 @@
 #include "framework/outcomes/scene_outcomes.h"
 
 #include "framework/hierarchy/hierarchy_member.h"
+#include "platform/audio/audio_source.h"  // the sound controller names it inline
 #include "platform/scene/scene.h"
 #include "platform/scene/time.h"
 #include "platform/scene/transform.h"
+#include "services/localisation/localisation_controller.h"
+#include "services/sound/sound_controller.h"
 
 namespace tamsel {
 namespace {
@@ -17,6 +20,12 @@ Object* Target(const DV<Ref<Object>>& dynamic, const Ref<Object>& literal,
   if (Object* object = literal.Get()) return Live(object);
   return Live(DestinationObject(context));
 }
+Object* Target(const DV<TransformRef>& dynamic, const Ref<Object>& literal,
+               const ContextPtr& context) {
+  if (dynamic) return Live(dynamic->Get(context).object.Get());
+  if (Object* object = literal.Get()) return Live(object);
+  return Live(DestinationObject(context));
+}
 
 }  // namespace
 
@@ -26,7 +35,7 @@ Object* DestinationObject(const ContextPtr& context) {
 }
 
 void OLoadScene::DoOutcome(const ContextPtr& context) {
-  Scene::Active().Load(ValueOr(sceneName_D, sceneName, context));
+  Scene::Active().Load(sceneName_D ? sceneName_D->Get(context).value_or("") : sceneName);
 }
 
 void OLoadScene::Describe(Type<OLoadScene>& type) {
@@ -119,6 +128,48 @@ void OSetTransformScaleAll::Describe(Type<OSetTransformScaleAll>& type) {
       .Field("transform_D", &OSetTransformScaleAll::transform_D)
       .Field("scale", &OSetTransformScaleAll::scale)
       .Field("scale_D", &OSetTransformScaleAll::scale_D);
+}
+
+void OPlaySound::DoOutcome(const ContextPtr&) { SoundController::Play(sound); }
+
+void OPlaySound::Describe(Type<OPlaySound>& type) {
+  type.Base<Outcome>().Field("sound", &OPlaySound::sound);
+}
+
+void OSetAnimatorFloat::DoOutcome(const ContextPtr& context) {
+  Animator* target = animator_D ? animator_D->Get(context).Get() : animator.Get();
+  if (!target || target->Destroying() || !target->IsActiveAndEnabled()) return;
+  target->SetFloat(parameter, ValueOr(newValue_D, newValue, context));
+}
+
+void OSetAnimatorFloat::Describe(Type<OSetAnimatorFloat>& type) {
+  type.Base<Outcome>()
+      .Field("animator", &OSetAnimatorFloat::animator)
+      .Field("animator_D", &OSetAnimatorFloat::animator_D)
+      .Field("parameter", &OSetAnimatorFloat::parameter)
+      .Field("newValue", &OSetAnimatorFloat::newValue)
+      .Field("newValue_D", &OSetAnimatorFloat::newValue_D);
+}
+
+void OAwaitLocalisation::DoOutcome(const ContextPtr& context) {
+  if (!outcome) return;
+  const ReadOnlyReactive<bool>& ready = LocalisationController::Ready();
+  if (ready.Value()) {
+    outcome->DoOutcome(context);
+    return;
+  }
+  // The wait holds its own handle and lets go of it once it has run; the first push, of the
+  // current false, is ignored.
+  auto wait = std::make_shared<Disposable>();
+  *wait = ready.Subscribe([wait, inner = outcome, context](const bool& isReady) {
+    if (!isReady || !*wait) return;
+    Disposable done = std::move(*wait);
+    inner->DoOutcome(context);
+  });
+}
+
+void OAwaitLocalisation::Describe(Type<OAwaitLocalisation>& type) {
+  type.Base<Outcome>().Field("outcome", &OAwaitLocalisation::outcome);
 }
 
 }  // namespace tamsel

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "framework/outcomes/outcome.h"
+#include "platform/animation/animator.h"
 #include "platform/core/math.h"
 #include "platform/scene/object.h"
 
@@ -18,7 +19,7 @@ Object* DestinationObject(const ContextPtr& context);
 class OLoadScene final : public Outcome {
  public:
   std::string sceneName;
-  DV<std::string> sceneName_D;
+  DV<MaybeText> sceneName_D;
   void DoOutcome(const ContextPtr& context) override;
   static void Describe(Type<OLoadScene>& type);
 };
@@ -54,7 +55,7 @@ class OSetTimeScale final : public Outcome {
 class OSetTransformPosition final : public Outcome {
  public:
   Ref<Object> transform;
-  DV<Ref<Object>> transform_D;
+  DV<TransformRef> transform_D;
   DV<Vec3> newPosition;
   bool add = false;
   bool local = false;
@@ -66,7 +67,7 @@ class OSetTransformPosition final : public Outcome {
 class OSetTransformRotation final : public Outcome {
  public:
   Ref<Object> transform;
-  DV<Ref<Object>> transform_D;
+  DV<TransformRef> transform_D;
   DV<Quat> newRotation;
   void DoOutcome(const ContextPtr& context) override;
   static void Describe(Type<OSetTransformRotation>& type);
@@ -76,11 +77,40 @@ class OSetTransformRotation final : public Outcome {
 class OSetTransformScaleAll final : public Outcome {
  public:
   Ref<Object> transform;
-  DV<Ref<Object>> transform_D;
+  DV<TransformRef> transform_D;
   float scale = 1;
   DV<float> scale_D;
   void DoOutcome(const ContextPtr& context) override;
   static void Describe(Type<OSetTransformScaleAll>& type);
+};
+
+/// Plays one variant of a named sound effect.
+class OPlaySound final : public Outcome {
+ public:
+  std::string sound;
+  void DoOutcome(const ContextPtr& context) override;
+  static void Describe(Type<OPlaySound>& type);
+};
+
+/// Sets a float parameter of an animator, only while the animator is active and enabled.
+class OSetAnimatorFloat final : public Outcome {
+ public:
+  Ref<Animator> animator;
+  DV<Ref<Animator>> animator_D;
+  Name parameter;
+  float newValue = 0;
+  DV<float> newValue_D;
+  void DoOutcome(const ContextPtr& context) override;
+  static void Describe(Type<OSetAnimatorFloat>& type);
+};
+
+/// Runs `outcome` once the translations are loaded: at once when they are, else when they come,
+/// with the context it was given. Waits run in the order they began; none is tied to a holder.
+class OAwaitLocalisation final : public Outcome {
+ public:
+  OutcomePtr outcome;
+  void DoOutcome(const ContextPtr& context) override;
+  static void Describe(Type<OAwaitLocalisation>& type);
 };
 
 }  // namespace tamsel

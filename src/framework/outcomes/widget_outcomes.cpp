@@ -64,7 +64,7 @@ void OSetImageFillAmount::Describe(Type<OSetImageFillAmount>& type) {
 
 void OSetImageSprite::DoOutcome(const ContextPtr& context) {
   Image* target = WidgetOrDestinations(image, context);
-  if (target && sprite) target->sprite = sprite->Get(context);
+  if (target && sprite) target->sprite = sprite->Get(context).value_or(Sprite{});
 }
 
 void OSetImageSprite::Describe(Type<OSetImageSprite>& type) {
@@ -74,7 +74,7 @@ void OSetImageSprite::Describe(Type<OSetImageSprite>& type) {
 }
 
 void OSetText::DoOutcome(const ContextPtr& context) {
-  if (Text* target = FieldOnly(set)) target->text = ValueOr(to_D, to, context);
+  if (Text* target = FieldOnly(set)) target->text = to_D ? to_D->Get(context).value_or("") : to;
 }
 
 void OSetText::Describe(Type<OSetText>& type) {

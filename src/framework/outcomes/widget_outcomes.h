@@ -42,7 +42,7 @@ class OSetImageFillAmount final : public Outcome {
 class OSetImageSprite final : public Outcome {
  public:
   Ref<Image> image;
-  DV<Sprite> sprite;
+  DV<MaybeSprite> sprite;
   void DoOutcome(const ContextPtr& context) override;
   static void Describe(Type<OSetImageSprite>& type);
 };
@@ -51,7 +51,7 @@ class OSetText final : public Outcome {
  public:
   Ref<Text> set;
   std::string to;
-  DV<std::string> to_D;
+  DV<MaybeText> to_D;
   void DoOutcome(const ContextPtr& context) override;
   static void Describe(Type<OSetText>& type);
 };

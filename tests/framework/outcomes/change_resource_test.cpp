@@ -88,6 +88,31 @@ TEST_F(ResourceChange, NoticeCarriesTheChangeInItsKeysOrder) {
   EXPECT_NE(categories, dest->categories);  // a set of its own, not the destination's
 }
 
+TEST_F(ResourceChange, EachNoticeHasDataOfItsOwnWhateverEarlierSubscribersDidWithTheirs) {
+  MemberPtr dest = Make();
+  SetResource(dest, "life", 100);
+  ContextPtr kept;
+  int calls = 0;
+  handles.Add(OChangeResource::SubscribeCallback("life", dest, [&](const ContextPtr& c) {
+    ++calls;
+    if (calls == 1) kept = c;                           // holds on to its notice
+    if (calls == 2) c->Data().Set("scribble", Any(1));  // writes into its own
+    if (calls == 3) c->Data().Erase(Args::PrevValue);
+  }));
+  for (float amount : {-1.0f, -2.0f, -3.0f, -4.0f})
+    OChangeResource::Do(Context::Make(nullptr, dest), "life", amount);
+  Listen(dest, "last");
+  OChangeResource::Do(Context::Make(nullptr, dest), "life", -5);
+
+  EXPECT_FLOAT_EQ(kept->Get(Args::ChangeRequested).Or(0.0f), -1);
+  EXPECT_FLOAT_EQ(kept->Get(Args::PrevValue).Or(0.0f), 100);
+  ASSERT_EQ(heard.size(), 1u);
+  EXPECT_EQ(heard[0].context->data->Size(), 9u);
+  EXPECT_FALSE(heard[0].context->Get("scribble").HasValue());
+  EXPECT_FLOAT_EQ(heard[0].Number(Args::PrevValue), 90);
+  EXPECT_FLOAT_EQ(heard[0].Number(Args::ChangeRequested), -5);
+}
+
 TEST_F(ResourceChange, FoldsOutgoingThenIncomingModifiers) {
   MemberPtr source = Make(), dest = Make();
   SetStat(source, "o_change+", 2, "life");

@@ -55,7 +55,7 @@ TEST_F(MemberOutcomes, PickHMsRunsOncePerMemberInTheSetsOrder) {
   for (const MemberPtr& m : expected) members.Add(m);
   OPickHMs pick;
   pick.outcome = seen;
-  pick.hms = testing::Constant(members);
+  pick.hms = testing::Constant(MaybeMembers(members));
   ContextPtr received = Context::Make(source, nullptr);
   pick.DoOutcome(received);
   ASSERT_EQ(seen->runs.size(), 3u);
@@ -81,7 +81,8 @@ TEST_F(MemberOutcomes, DestroyRecursiveTakesDownLateComersAndEnds) {
     ODestroyRecursive::Do(path);
   });
   ODestroyRecursive outcome;
-  outcome.label_D = {testing::Constant(Name("g1")), testing::Constant(Name("temp"))};
+  outcome.label_D = {testing::Constant<MaybeText>(std::string("g1")),
+                     testing::Constant<MaybeText>(std::string("temp"))};
   outcome.DoOutcome(Context::Make(nullptr, nullptr));
   for (const MemberPtr& m : {a, b, c, late}) EXPECT_TRUE(m->Destroyed());
   EXPECT_FALSE(bystander->Destroyed());

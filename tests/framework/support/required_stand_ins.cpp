@@ -6,6 +6,7 @@
 #include "framework/hierarchy/hierarchy_member.h"
 #include "platform/scene/object.h"
 #include "platform/scene/scene.h"
+#include "stand_in_records.h"
 
 namespace tamsel::required {
 namespace {
@@ -67,7 +68,14 @@ MemberPtr PatronMember() {
   return g_patron;
 }
 
-void ShowFloatingText(const MemberPtr&, float, Name) {}
+std::vector<ShownText>& ShownTexts() {
+  static std::vector<ShownText> shown;
+  return shown;
+}
+
+void ShowFloatingText(const MemberPtr& member, float number, Name style) {
+  ShownTexts().push_back({member, number, style});
+}
 
 int& ParticlesRefreshedCount() {
   static int count = 0;
