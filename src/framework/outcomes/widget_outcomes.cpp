@@ -64,7 +64,9 @@ void OSetImageFillAmount::Describe(Type<OSetImageFillAmount>& type) {
 
 void OSetImageSprite::DoOutcome(const ContextPtr& context) {
   Image* target = WidgetOrDestinations(image, context);
-  if (target && sprite) target->sprite = sprite->Get(context).value_or(Sprite{});
+  if (!target || !sprite) return;
+  SpriteRef picked = sprite->Get(context);
+  target->sprite = picked.Empty() ? Sprite{} : picked.Get();
 }
 
 void OSetImageSprite::Describe(Type<OSetImageSprite>& type) {

@@ -42,7 +42,7 @@ class OSetImageFillAmount final : public Outcome {
 class OSetImageSprite final : public Outcome {
  public:
   Ref<Image> image;
-  DV<MaybeSprite> sprite;
+  DV<SpriteRef> sprite;
   void DoOutcome(const ContextPtr& context) override;
   static void Describe(Type<OSetImageSprite>& type);
 };

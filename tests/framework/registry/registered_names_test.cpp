@@ -73,22 +73,9 @@ const char* const kDataNames[] = {
 
 /// Kinds whose owners have not described them yet. A name leaves this list when it is described:
 /// the test fails for a name that is on it and described, so the list cannot go stale.
-const std::set<std::string> kNotYetDescribed = {"HMTemp",
-                                                "HMProjectile",
-                                                "OAwaitLocalisation",
-                                                "OClearMeta",
-                                                "OCreateTemp",
-                                                "ODoNamedTrigger",
-                                                "OForwardMeta",
-                                                "OPlaySound",
-                                                "OSetAnimatorFloat",
-                                                "OSetMeta",
-                                                "ChangeResourceOverTime",
-                                                "DisableOnNamedTrigger",
-                                                "SoundController",
-                                                "MusicController",
-                                                "Tween",
-                                                "AsyncHelper"};
+const std::set<std::string> kNotYetDescribed = {
+    "HMTemp", "HMProjectile", "ChangeResourceOverTime", "SoundController", "MusicController",
+    "Tween",  "AsyncHelper"};
 
 /// Awaited names that tests of this program describe for their own scenes, since this program links
 /// stand-ins for the rules that those kinds call; they may be found described here either way.
