@@ -73,7 +73,7 @@ const Name kGuid("guid");
 
 }  // namespace
 
-HierarchyMember::~HierarchyMember() = default;
+HierarchyMember::~HierarchyMember() { --_liveCount; }
 
 // ---- the tree
 

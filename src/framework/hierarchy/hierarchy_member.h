@@ -38,7 +38,7 @@ struct HMDestroyedArgs {
 /// whole subtree down and tells everyone through the broker.
 class HierarchyMember : public Shared {
  public:
-  HierarchyMember() = default;
+  HierarchyMember() { ++_liveCount; }
   ~HierarchyMember() override;
   HierarchyMember(const HierarchyMember&) = delete;
   HierarchyMember& operator=(const HierarchyMember&) = delete;
@@ -100,6 +100,9 @@ class HierarchyMember : public Shared {
   /// Run by a host at the end of its set-up of this member.
   virtual void HostSetUp() {}
 
+  /// How many members exist now, for leak checks.
+  static int LiveCount() { return _liveCount; }
+
  protected:
   MemberPtr Self() { return std::static_pointer_cast<HierarchyMember>(shared_from_this()); }
 
@@ -117,6 +120,7 @@ class HierarchyMember : public Shared {
   std::shared_ptr<ResourcePool> _resources;
   std::shared_ptr<MetaPool> _meta;
   std::unique_ptr<std::vector<LabelPath>> _labels;
+  static inline int _liveCount = 0;
 };
 
 }  // namespace tamsel

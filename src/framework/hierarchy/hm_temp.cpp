@@ -181,7 +181,13 @@ void HMTemp::HostDisabled() {
 }
 
 void HMTemp::Destroy() {
-  if (_hasStopped || Destroyed()) return;
+  if (Destroyed()) return;
+  if (_hasStopped) {
+    // Reached again while its stop outcomes run, by a cascade they started: the member goes now,
+    // or that cascade would wait for it for ever; the stop under way still finishes its links.
+    HMAttached::Destroy();
+    return;
+  }
   std::shared_ptr<HMTemp> keep = SelfTemp();
   if (_hasStarted) {
     _hasStopped = true;

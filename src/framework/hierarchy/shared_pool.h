@@ -7,6 +7,7 @@
 
 #include "platform/core/disposable.h"
 #include "platform/core/error.h"
+#include "platform/core/live_counts.h"
 #include "platform/core/ordered_map.h"
 
 namespace tamsel {
@@ -34,9 +35,11 @@ class Share {
 
   Share() = default;
   /// A standalone share: disposing it only disposes its extra handles.
-  explicit Share(U object) : obj(std::move(object)), _live(true) {}
+  explicit Share(U object) : obj(std::move(object)), _live(true) { ++LiveCounts::shares; }
   Share(std::weak_ptr<pool_detail::Releaser<U>> pool, U object)
-      : obj(std::move(object)), _pool(std::move(pool)), _address(obj.get()), _live(true) {}
+      : obj(std::move(object)), _pool(std::move(pool)), _address(obj.get()), _live(true) {
+    ++LiveCounts::shares;
+  }
   Share(Share&& other) noexcept
       : obj(std::move(other.obj)),
         _pool(std::move(other._pool)),
@@ -68,6 +71,7 @@ class Share {
   void Dispose() {
     if (!_live) return;
     _live = false;
+    --LiveCounts::shares;
     if (auto pool = _pool.lock()) pool->Disposed(_address);
     if (_extra) _extra->Dispose();
   }

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "platform/core/disposable.h"
+#include "platform/core/live_counts.h"
 
 namespace tamsel {
 
@@ -28,6 +29,7 @@ class Callbacks {
     State& state = Get();
     uint64_t id = state.nextId++;
     state.entries.push_back(Entry{id, std::move(fn), true});
+    ++LiveCounts::subscriptions;
     return Disposable([weak = std::weak_ptr<State>(_state), id] {
       if (auto state = weak.lock()) state->Remove(id);
     });
@@ -63,7 +65,10 @@ class Callbacks {
   /// Removes every callback; handles given out before become harmless.
   void Clear() {
     if (!_state) return;
-    for (Entry& entry : _state->entries) entry.alive = false;
+    for (Entry& entry : _state->entries) {
+      if (entry.alive) --LiveCounts::subscriptions;
+      entry.alive = false;
+    }
     _state->dirty = true;
     if (_state->depth == 0) _state->Compact();
   }
@@ -80,10 +85,14 @@ class Callbacks {
     int depth = 0;
     bool dirty = false;
 
+    ~State() {
+      for (const Entry& entry : entries) LiveCounts::subscriptions -= entry.alive ? 1 : 0;
+    }
     void Remove(uint64_t id) {
       for (Entry& entry : entries) {
         if (entry.id == id && entry.alive) {
           entry.alive = false;
+          --LiveCounts::subscriptions;
           dirty = true;
           break;
         }

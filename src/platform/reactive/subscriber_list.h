@@ -7,6 +7,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/core/live_counts.h"
+
 namespace tamsel::reactive_detail {
 
 /// The subscribers of one source, in the order they subscribed. It does not manage its own lifetime
@@ -16,6 +18,11 @@ template <class... Args>
 class SubscriberList {
  public:
   using Function = std::function<void(Args...)>;
+
+  SubscriberList() = default;
+  SubscriberList(const SubscriberList&) = delete;
+  SubscriberList& operator=(const SubscriberList&) = delete;
+  ~SubscriberList() { LiveCounts::subscriptions -= static_cast<int>(AliveCount()); }
 
   struct Entry {
     uint64_t id;
@@ -27,6 +34,7 @@ class SubscriberList {
   /// pointers, never a function that may be running.
   uint64_t Add(Function fn) {
     uint64_t id = _nextId++;
+    ++LiveCounts::subscriptions;
     _entries.push_back(std::make_unique<Entry>(Entry{id, true, std::move(fn)}));
     return id;
   }
@@ -39,11 +47,13 @@ class SubscriberList {
                          [](const std::unique_ptr<Entry>& e, uint64_t key) { return e->id < key; });
     if (it != _entries.end() && (*it)->id == id && (*it)->alive) {
       (*it)->alive = false;
+      --LiveCounts::subscriptions;
       _dirty = true;
     }
   }
 
   void KillAll() {
+    LiveCounts::subscriptions -= static_cast<int>(AliveCount());
     for (auto& entry : _entries) entry->alive = false;
     _dirty = !_entries.empty();
   }
