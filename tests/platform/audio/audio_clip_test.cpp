@@ -24,7 +24,7 @@ std::vector<uint8_t> Bytes(std::initializer_list<int> values) {
 TEST(AudioClipWav, EveryStoredFormatComesOutAs16Bits) {
   struct Case {
     const char* what;
-    WavSpec spec;
+    WavSpec wav;
     std::vector<uint8_t> data;
     std::vector<int16_t> samples;
   };
@@ -54,10 +54,10 @@ TEST(AudioClipWav, EveryStoredFormatComesOutAs16Bits) {
        {1, 2}},
   };
   for (const Case& c : cases) {
-    auto clip = AudioClip::FromWav("x.wav", WavBytes(c.spec, c.data));
+    auto clip = AudioClip::FromWav("x.wav", WavBytes(c.wav, c.data));
     EXPECT_EQ(clip->Samples(), c.samples) << c.what;
-    EXPECT_EQ(clip->Channels(), c.spec.channels) << c.what;
-    EXPECT_EQ(clip->Frames(), static_cast<int64_t>(c.samples.size()) / c.spec.channels) << c.what;
+    EXPECT_EQ(clip->Channels(), c.wav.channels) << c.what;
+    EXPECT_EQ(clip->Frames(), static_cast<int64_t>(c.samples.size()) / c.wav.channels) << c.what;
   }
 }
 

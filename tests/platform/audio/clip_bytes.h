@@ -31,20 +31,20 @@ inline void PutTag(std::vector<uint8_t>& out, const char* tag) {
 }
 
 /// A WAV file of `data` as it would be on disk, with `extra` chunks placed before the data.
-inline std::vector<uint8_t> WavBytes(const WavSpec& spec, const std::vector<uint8_t>& data,
+inline std::vector<uint8_t> WavBytes(const WavSpec& wav, const std::vector<uint8_t>& data,
                                      const std::vector<uint8_t>& extra = {}) {
   std::vector<uint8_t> fmt;
-  PutLe(fmt, spec.format, 2);
-  PutLe(fmt, spec.channels, 2);
-  PutLe(fmt, spec.rate, 4);
-  PutLe(fmt, spec.rate * spec.channels * spec.bits / 8, 4);
-  PutLe(fmt, spec.channels * spec.bits / 8, 2);
-  PutLe(fmt, spec.bits, 2);
-  if (spec.format == 0xFFFE) {
+  PutLe(fmt, wav.format, 2);
+  PutLe(fmt, wav.channels, 2);
+  PutLe(fmt, wav.rate, 4);
+  PutLe(fmt, wav.rate * wav.channels * wav.bits / 8, 4);
+  PutLe(fmt, wav.channels * wav.bits / 8, 2);
+  PutLe(fmt, wav.bits, 2);
+  if (wav.format == 0xFFFE) {
     PutLe(fmt, 22, 2);
-    PutLe(fmt, spec.bits, 2);
+    PutLe(fmt, wav.bits, 2);
     PutLe(fmt, 0, 4);
-    PutLe(fmt, spec.subFormat, 2);
+    PutLe(fmt, wav.subFormat, 2);
     fmt.resize(fmt.size() + 14);  // the rest of the sub-format's identifier
   }
   std::vector<uint8_t> out;
