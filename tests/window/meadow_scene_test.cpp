@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "window/window_fixture.h"
+
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -28,22 +30,11 @@ namespace {
 constexpr int Width = 1280, Height = 720;
 
 /// The test scene drawn in a real window, or a skipped test where none can be made.
-class MeadowWindow : public ::testing::Test {
+class MeadowWindow : public testing::WindowTest {
  protected:
   void SetUp() override {
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    _previousSink = SetErrorSink([](std::string_view where, std::string_view message) {
-      ADD_FAILURE() << "reported error: " << where << ": " << message;
-    });
-    try {
-      DesktopHost::Options options;
-      options.width = Width;
-      options.height = Height;
-      host = std::make_unique<DesktopHost>(options);
-    } catch (const HostStartError& error) {
-      GTEST_SKIP() << error.what();
-    }
-    engine = std::make_unique<Engine>();
+    OpenWindow(Width, Height);
+    if (IsSkipped()) return;
     engine->AddSystem<InputSystem>();
     engine->AddSystem<AnimationSystem>();
     UiSystem& ui = engine->AddSystem<UiSystem>();
@@ -60,9 +51,7 @@ class MeadowWindow : public ::testing::Test {
   void TearDown() override {
     resources.reset();
     assets.reset();
-    engine.reset();
-    host.reset();
-    SetErrorSink(std::move(_previousSink));
+    WindowTest::TearDown();
   }
 
   FrameImage Frames(int count) {
@@ -74,14 +63,9 @@ class MeadowWindow : public ::testing::Test {
     return At(path).GetComponent<RectTransform>()->WorldBounds();
   }
 
-  std::unique_ptr<DesktopHost> host;
-  std::unique_ptr<Engine> engine;
   std::unique_ptr<PackAssets> assets;
   std::unique_ptr<Resources> resources;
   Renderer* renderer = nullptr;
-
- private:
-  ErrorSink _previousSink;
 };
 
 Vec3 ColorAt(const FrameImage& image, Vec2 at) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "window/window_fixture.h"
+
 #include <cstdlib>
 #include <memory>
 
@@ -18,29 +20,13 @@ namespace {
 constexpr int Width = 320, Height = 240;
 
 /// A real window and GL context, or a skipped test where none can be made.
-class RenderWindow : public ::testing::Test {
+class RenderWindow : public testing::WindowTest {
  protected:
   void SetUp() override {
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    _previousSink = SetErrorSink([](std::string_view where, std::string_view message) {
-      ADD_FAILURE() << "reported error: " << where << ": " << message;
-    });
-    try {
-      DesktopHost::Options options;
-      options.width = Width;
-      options.height = Height;
-      host = std::make_unique<DesktopHost>(options);
-    } catch (const HostStartError& error) {
-      GTEST_SKIP() << error.what();
-    }
-    engine = std::make_unique<Engine>();
+    OpenWindow(Width, Height);
+    if (IsSkipped()) return;
     renderer = &engine->AddSystem<Renderer>();
     renderer->settings.fog = false;
-  }
-  void TearDown() override {
-    engine.reset();
-    host.reset();
-    SetErrorSink(std::move(_previousSink));
   }
 
   Scene& scene() { return engine->GetScene(); }
@@ -65,12 +51,7 @@ class RenderWindow : public ::testing::Test {
     return renderer->ReadBack();
   }
 
-  std::unique_ptr<DesktopHost> host;
-  std::unique_ptr<Engine> engine;
   Renderer* renderer = nullptr;
-
- private:
-  ErrorSink _previousSink;
 };
 
 void ExpectColor(const FrameImage& image, Vec2 at, const Vec3& expected, const char* what) {
