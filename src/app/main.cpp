@@ -7,7 +7,6 @@
 #include "diorama.h"
 #include "framework/register_types.h"
 #include "platform/assets/pack_assets.h"
-#include "platform/audio/audio_source.h"
 #include "platform/data/pack.h"
 #include "platform/data/resources.h"
 #include "platform/host/desktop/desktop_host.h"

@@ -1,7 +1,6 @@
 #include "framework/outcomes/scene_outcomes.h"
 
 #include "framework/hierarchy/hierarchy_member.h"
-#include "platform/audio/audio_source.h"  // the sound controller names it inline
 #include "platform/scene/scene.h"
 #include "platform/scene/time.h"
 #include "platform/scene/transform.h"

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/audio/audio_source.h"
 #include "platform/core/disposable.h"
 #include "platform/core/ordered_map.h"
 #include "platform/scene/component.h"
@@ -10,7 +11,6 @@
 
 namespace tamsel {
 
-class AudioSource;
 class MusicPlaylist;
 
 /// Background music: knows every enabled playlist by its object's name and plays one at a time,

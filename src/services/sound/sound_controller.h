@@ -3,13 +3,12 @@
 #include <string>
 #include <vector>
 
+#include "platform/audio/audio_source.h"
 #include "platform/core/ordered_map.h"
 #include "platform/scene/component.h"
 #include "platform/scene/ref.h"
 
 namespace tamsel {
-
-class AudioSource;
 
 /// Sound effects by name. Every audio source that a `SoundLibrary` holds is registered under the
 /// name of its object less any trailing digits, so objects hit, hit1 and hit2 are three variants
