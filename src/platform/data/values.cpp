@@ -196,6 +196,24 @@ void ReadSet(OrderedSet& out, const Doc& node, ReadContext& context) {
   }
 }
 
+// The keys that references and bound methods share: "ref" (the path) and "component" (a
+// component type). Whether `key` was one of them.
+bool ReadTargetKey(const std::string& key, const Doc& value, ReadContext& context,
+                   std::string& path, const TypeInfo*& component) {
+  if (key == "ref") {
+    path = ReadText(value, context);
+    return true;
+  }
+  if (key == "component") {
+    component = context.types.Find(ReadText(value, context));
+    if (!component || !component->IsComponent()) {
+      context.Fail(value, "unknown component type \"" + value.text + "\"");
+    }
+    return true;
+  }
+  return false;
+}
+
 void ReadRefTarget(const Doc& node, ReadContext& context, std::string& path,
                    const TypeInfo*& component) {
   component = nullptr;
@@ -210,14 +228,7 @@ void ReadRefTarget(const Doc& node, ReadContext& context, std::string& path,
   for (size_t i = 0; i < node.Size(); ++i) {
     const std::string& key = node.keys[i];
     const Doc& value = node.items[i];
-    if (key == "ref") {
-      path = ReadText(value, context);
-    } else if (key == "component") {
-      component = context.types.Find(ReadText(value, context));
-      if (!component || !component->IsComponent()) {
-        context.Fail(value, "unknown component type \"" + value.text + "\"");
-      }
-    } else {
+    if (!ReadTargetKey(key, value, context, path, component)) {
       context.Fail(value, "a reference has no key \"" + key + "\"; expected ref and component");
     }
   }
@@ -251,12 +262,8 @@ void ReadBoundMethod(BoundMethod& out, const Doc& node, ReadContext& context) {
   for (size_t i = 0; i < node.Size(); ++i) {
     const std::string& key = node.keys[i];
     const Doc& value = node.items[i];
-    if (key == "ref") {
-      path = ReadText(value, context);
-    } else if (key == "component") {
-      named = context.types.Find(ReadText(value, context));
-      if (!named || !named->IsComponent())
-        context.Fail(value, "unknown component type \"" + value.text + "\"");
+    if (ReadTargetKey(key, value, context, path, named)) {
+      continue;
     } else if (key == "method") {
       method = ReadText(value, context);
       methodNode = &value;
