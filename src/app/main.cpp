@@ -6,6 +6,10 @@
 
 #include "diorama.h"
 #include "framework/register_types.h"
+#include "game/register_types.h"
+#include "heroes/register_types.h"
+#include "interface/register_types.h"
+#include "items/register_types.h"
 #include "platform/assets/pack_assets.h"
 #include "platform/data/pack.h"
 #include "platform/data/resources.h"
@@ -76,6 +80,10 @@ int main(int argc, char** argv) {
   platform::RegisterTypes();
   services::RegisterTypes();
   framework::RegisterTypes();
+  game::RegisterTypes();
+  heroes::RegisterTypes();
+  items::RegisterTypes();
+  interface::RegisterTypes();
   std::filesystem::path folder = ProgramFolder(argv[0]);
   SceneChoice choice = SceneFromEnvironment();
   std::shared_ptr<const Pack> pack =

@@ -1,6 +1,7 @@
 #include "support/engine_fixture.h"
 
 #include <cstdlib>
+#include <filesystem>
 
 #include "platform/core/random.h"
 #include "platform/data/pack.h"
@@ -36,8 +37,11 @@ void EngineTest::UsePack(const std::function<void()>& registerTypes) {
   registerTypes();
   const char* path = std::getenv("TAMSEL_PACK");
   std::string error;
-  std::shared_ptr<const Pack> pack = Pack::Open(path && *path ? path : TAMSEL_DEFAULT_PACK, error);
+  std::string packPath = path && *path ? path : TAMSEL_DEFAULT_PACK;
+  std::shared_ptr<const Pack> pack = Pack::Open(packPath, error);
   ASSERT_TRUE(pack) << error;
+  // The language files lie beside the pack, as in the program.
+  _host->SetDataFolder(std::filesystem::path(packPath).parent_path().string());
   _resources = std::make_unique<Resources>(pack);
 }
 

@@ -1,6 +1,10 @@
 #include "registered_types.h"
 
 #include "framework/register_types.h"
+#include "game/register_types.h"
+#include "heroes/register_types.h"
+#include "interface/register_types.h"
+#include "items/register_types.h"
 #include "platform/register_types.h"
 #include "services/register_types.h"
 
@@ -12,6 +16,10 @@ void RegisterAllTypes() {
   platform::RegisterTypes();
   services::RegisterTypes();
   framework::RegisterTypes();
+  game::RegisterTypes();
+  heroes::RegisterTypes();
+  items::RegisterTypes();
+  interface::RegisterTypes();
 }
 
 }  // namespace tamsel::cook

@@ -1,6 +1,9 @@
 #include "platform/data/template.h"
 
+#include <cctype>
+
 #include "platform/data/values.h"
+#include "platform/physics/layers.h"
 #include "platform/scene/scene.h"
 
 namespace tamsel {
@@ -75,15 +78,26 @@ class Template::Builder {
   }
 
  private:
+  // A layer is written as its number or as the name the game gave it.
+  int ReadLayer(const Doc& value) {
+    if (value.IsScalar() && !value.text.empty() &&
+        (value.quoted || !std::isdigit(static_cast<unsigned char>(value.text[0])))) {
+      int layer = Layers::NameToLayer(value.text);
+      if (layer < 0) _context.Fail(value, "no layer is named \"" + value.text + "\"");
+      return layer;
+    }
+    int64_t layer = data::ReadInteger(value, _context);
+    if (layer < 0 || layer > 31) _context.Fail(value, "a layer is a number from 0 to 31");
+    return static_cast<int>(layer);
+  }
+
   void Key(tamsel::Object& object, int index, const std::string& key, const Doc& value) {
     if (key == "name") {
       object.SetName(data::ReadText(value, _context));
     } else if (key == "active") {
       object.SetActive(data::ReadBool(value, _context));
     } else if (key == "layer") {
-      int64_t layer = data::ReadInteger(value, _context);
-      if (layer < 0 || layer > 31) _context.Fail(value, "a layer is a number from 0 to 31");
-      object.SetLayer(static_cast<int>(layer));
+      object.SetLayer(ReadLayer(value));
     } else if (key == "tag") {
       Value<tamsel::Name>::Read(object.tag, value, _context);
     } else if (key == "position") {

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "platform/physics/layers.h"
+
+namespace tamsel {
+
+/// The engine layers the game names. Data writes them by name; code asks for them here.
+struct GameLayers {
+  static constexpr int UI = 5;  // interface objects: a press that starts on one is a UI press
+  static constexpr int GroundHeroPlacement = 8;   // the ground the pointer is cast against
+  static constexpr int HeroMonsterSelection = 9;  // pick and search volumes, never hit points
+  static constexpr int Corpse = 10;               // dead monsters, which nothing touches
+  static constexpr int Hero = 11;
+  static constexpr int Monster = 12;
+  static constexpr int Scenery = 13;     // where no hero may stand
+  static constexpr int Projectile = 14;  // shots in flight
+
+  /// Names them in the process's layer table; the cook and the program both call it at start.
+  static void Name();
+};
+
+}  // namespace tamsel

@@ -1,0 +1,28 @@
+#include "game/register_types.h"
+
+#include "game/controller/layers.h"
+#include "game/controller/tamsel_game_controller.h"
+#include "game/patron/element.h"
+#include "game/patron/patron.h"
+#include "game/units/hero_data.h"
+#include "game/units/hero_monster.h"
+#include "platform/data/asset.h"
+#include "platform/data/type.h"
+
+namespace tamsel::game {
+
+void RegisterTypes() {
+  GameLayers::Name();
+  AssetKinds::Add({"element", "elements", {".yaml"}, "Element"});
+  AssetKinds::Add({"hero", "heroes", {".yaml"}, "HeroData"});
+
+  RegisterType<GameController>();
+  RegisterType<TamselGameController>();
+  RegisterType<Element>();
+  RegisterType<Patron>();
+  RegisterType<PopulationCounter>();
+  RegisterType<HeroData>();
+  RegisterType<HeroMonster>();
+}
+
+}  // namespace tamsel::game

@@ -1,0 +1,11 @@
+// What the game rules ask of the interface.
+
+#include "game/required.h"
+
+namespace tamsel::game_required {
+
+// Floating texts and particle refreshes are shown once those displays exist.
+void ShowFloatingText(const MemberPtr&, float, Name) {}
+void ParticlesRefreshed(Object&) {}
+
+}  // namespace tamsel::game_required
