@@ -24,6 +24,7 @@ TestHero& TestHero::Build(Object& base, const TestTier& tier) {
   Animator& animator = model.AddComponent<Animator>();
   animator.floats[Name("attackSpeed")] = 1;
   animator.bools[Name("engaged")] = false;
+  for (const char* trigger : {"attack", "engage", "disengage"}) animator.triggers.Add(trigger);
   Object& body = scene.CreateObject("Body", &model);
   body.SetLayer(GameLayers::Hero);
   body.AddComponent<SphereCollider>().radius = 0.5f;
