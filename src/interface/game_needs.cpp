@@ -8,7 +8,6 @@ namespace tamsel::game_required {
 void ShowFloatingText(const MemberPtr&, float, Name) {}
 void ParticlesRefreshed(Object&) {}
 
-
 // Combat's texts and hit particles are shown once the floating texts and particles exist.
 void ShowFloatingMessage(const MemberPtr&, const std::string&, Name) {}
 void ShowDamageText(const MemberPtr&, float, Name) {}

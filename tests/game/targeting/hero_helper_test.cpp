@@ -80,8 +80,8 @@ TEST_F(HeroHelperTest, TargeterPublishesItsChoiceAndReachFollowsRange) {
   auto target = HeroHelper::PrepareStandardTargeter(*hero, precondition, condition, targeter, 5,
                                                     Name("target"), Name("distance%"),
                                                     HeroMonster::Type::Monster);
-  HeroHelper::PrepareStandardEngager(*hero, precondition, condition, engager, 5,
-                                     Name("distance%"), HeroMonster::Type::Monster);
+  HeroHelper::PrepareStandardEngager(*hero, precondition, condition, engager, 5, Name("distance%"),
+                                     HeroMonster::Type::Monster);
   EXPECT_EQ(targeter.GetObject().transform.LocalScale(), Vec3(5));
   EXPECT_EQ(engager.GetObject().transform.LocalScale(), Vec3(12.5f));
   auto range = AddStat(hm, "distance%", 0.2f);

@@ -57,8 +57,8 @@ TEST_F(HeroTest, TierAppliesItsDataAndListsItsButtons) {
   EXPECT_EQ(upgrade.Find(Name("summonElementLevel"))->As<int>(), 1);
   EXPECT_EQ(first.UpgradeHero(), &chain.tiers[1]);
 
-  auto lastButtons = DVMeta<HeroButtonListPtr>::GetOrDefault(last.HM(), Name("heroButtonsUsed"),
-                                                             false);
+  auto lastButtons =
+      DVMeta<HeroButtonListPtr>::GetOrDefault(last.HM(), Name("heroButtonsUsed"), false);
   ASSERT_EQ(lastButtons->buttons.size(), 1u);
   EXPECT_TRUE(lastButtons->buttons[0].second.Find(Name("sellCallback")));
   EXPECT_EQ(last.UpgradeHero(), nullptr);

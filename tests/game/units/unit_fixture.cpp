@@ -83,7 +83,7 @@ float UnitTest::Resource(const MemberPtr& hm, const char* name) {
 }
 
 std::shared_ptr<ReactiveValue<float>> UnitTest::AddStat(const MemberPtr& hm, const char* key,
-                                                         float value, const char* resource) {
+                                                        float value, const char* resource) {
   auto stat = std::make_shared<ReactiveValue<float>>(value);
   hm->Ivs().Set(Name(key), stat, Name(), *resource ? Name(resource) : Name());
   return stat;
