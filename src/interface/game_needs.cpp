@@ -8,4 +8,14 @@ namespace tamsel::game_required {
 void ShowFloatingText(const MemberPtr&, float, Name) {}
 void ParticlesRefreshed(Object&) {}
 
+
+// Combat's texts and hit particles are shown once the floating texts and particles exist.
+void ShowFloatingMessage(const MemberPtr&, const std::string&, Name) {}
+void ShowDamageText(const MemberPtr&, float, Name) {}
+void ParticlesFromProjectile(const std::shared_ptr<HMProjectile>&, Collider*, Name) {}
+
+// No selection and the normal state until the pointer input exists.
+MemberPtr InterfaceMember() { return nullptr; }
+Name InterfaceState() { return Name("normal"); }
+
 }  // namespace tamsel::game_required
