@@ -21,6 +21,10 @@ void ShowFloatingText(const MemberPtr& member, float number, Name style);
 void ParticlesRefreshed(Object& instance);
 /// The item rolls of a killed monster.
 void RollMonsterItems(Monster& monster);
+/// Gives a new, still inactive health bar its monster and puts it at the monster's screen point.
+void SetUpMonsterHealthBar(Object& bar, Monster& monster);
+/// Plays the named particle effect on `member`'s unit.
+void PlayParticles(const MemberPtr& member, Name effect);
 
 }  // namespace game_required
 }  // namespace tamsel
