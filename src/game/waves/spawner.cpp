@@ -19,6 +19,7 @@ namespace {
 
 const Name kSpawning("spawning");
 const Name kSpawningUnderway("spawningUnderway");
+const Name kSpawnRate("spawnRate");
 
 }  // namespace
 
@@ -47,6 +48,8 @@ void Spawner::PrepareNewWave(const ContextPtr&) {
   _spawned = 0;
   _stopDelay.Dispose();
   if (Trigger* trigger = spawn.Get(); trigger && trigger->cooldown) trigger->cooldown->Elapse();
+  // Written first: the spawn trigger fires as "spawning" turns on, and its cooldown reads this.
+  OSetMeta::Do(_hm, kSpawnRate, Any(_spawnRate));
   OSetMeta::Do(_hm, kSpawning, Any(true));
   OSetMeta::Do(_hm, kSpawningUnderway, Any(true));
 }

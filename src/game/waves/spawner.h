@@ -17,7 +17,8 @@ class Waypoint;
 /// Turns the current wave into monsters: prepared on "waveStart", then one monster each time its
 /// spawn trigger fires, at a random point of its waypoint (a boss at the spawner itself), until
 /// the wave's count is out. Its member's "spawning" holds until the last spawn and
-/// "spawningUnderway" until `StopSpawningDelay` seconds after it.
+/// "spawningUnderway" until `StopSpawningDelay` seconds after it; its "spawnRate" is `SpawnRate`,
+/// for the spawn trigger's cooldown to read.
 class Spawner final : public Component {
  public:
   static constexpr float StopSpawningDelay = 2;
