@@ -7,7 +7,9 @@ namespace tamsel::game_required {
 // Floating texts and particle refreshes are shown once those displays exist.
 void ShowFloatingText(const MemberPtr&, float, Name) {}
 void ParticlesRefreshed(Object&) {}
-
+// Health bars and particle effects on units come with their displays.
+void SetUpMonsterHealthBar(Object&, Monster&) {}
+void PlayParticles(const MemberPtr&, Name) {}
 
 // Combat's texts and hit particles are shown once the floating texts and particles exist.
 void ShowFloatingMessage(const MemberPtr&, const std::string&, Name) {}
