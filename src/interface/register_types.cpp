@@ -1,9 +1,43 @@
 #include "interface/register_types.h"
 
+#include "interface/effects/lighting.h"
+#include "interface/effects/particle_manager.h"
+#include "interface/floating_text/floating_text.h"
+#include "interface/floating_text/floating_text_controller.h"
+#include "interface/layout/popup_widgets.h"
+#include "interface/layout/quadrant_positioner.h"
+#include "interface/layout/speed_button.h"
+#include "interface/menus/menu_scene_controller.h"
+#include "interface/settings/pref_sync.h"
+#include "interface/settings/settings.h"
 #include "platform/data/type.h"
 
 namespace tamsel::interface {
 
-void RegisterTypes() {}
+void RegisterTypes() {
+  RegisterEnum<Pivot::Type>("Pivot.Type", {{"Pivot", Pivot::Type::Pivot},
+                                           {"Anchor", Pivot::Type::Anchor},
+                                           {"Offset", Pivot::Type::Offset},
+                                           {"Rotation", Pivot::Type::Rotation}});
+  RegisterEnum<Pivot::Axis>("Pivot.Axis",
+                            {{"X", Pivot::Axis::X}, {"Y", Pivot::Axis::Y}, {"Z", Pivot::Axis::Z}});
+
+  RegisterType<Settings>();
+  RegisterType<PrefSync>();
+  RegisterType<Lighting>();
+  RegisterType<LightingStandalone>();
+  RegisterType<FaceUpwards>();
+  RegisterType<ParticleManagerData>();
+  RegisterType<ParticleManager>();
+  RegisterType<FloatingTextController>();
+  RegisterType<FloatingText>();
+  RegisterType<QuadrantPositioner>();
+  RegisterType<TogglePopupButton>();
+  RegisterType<Pivot>();
+  RegisterType<InnerScaler>();
+  RegisterType<LayoutMatchHeight>();
+  RegisterType<SpeedButton>();
+  RegisterType<MenuSceneController>();
+}
 
 }  // namespace tamsel::interface
