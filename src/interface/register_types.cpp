@@ -7,6 +7,7 @@
 #include "interface/layout/popup_widgets.h"
 #include "interface/layout/quadrant_positioner.h"
 #include "interface/layout/speed_button.h"
+#include "interface/layout/value_label.h"
 #include "interface/menus/menu_scene_controller.h"
 #include "interface/settings/pref_sync.h"
 #include "interface/settings/settings.h"
@@ -21,6 +22,11 @@ void RegisterTypes() {
                                            {"Rotation", Pivot::Type::Rotation}});
   RegisterEnum<Pivot::Axis>("Pivot.Axis",
                             {{"X", Pivot::Axis::X}, {"Y", Pivot::Axis::Y}, {"Z", Pivot::Axis::Z}});
+
+  RegisterEnum<ValueLabel::Source>(
+      "ValueLabel.Source", {{"Patron", ValueLabel::Source::Patron}, {"Game", ValueLabel::Source::Game}});
+  RegisterEnum<ValueLabel::Kind>(
+      "ValueLabel.Kind", {{"Resource", ValueLabel::Kind::Resource}, {"Meta", ValueLabel::Kind::Meta}});
 
   RegisterType<Settings>();
   RegisterType<PrefSync>();
@@ -37,6 +43,8 @@ void RegisterTypes() {
   RegisterType<InnerScaler>();
   RegisterType<LayoutMatchHeight>();
   RegisterType<SpeedButton>();
+  RegisterType<ValueLabel>();
+  RegisterType<PopulationFeed>();
   RegisterType<MenuSceneController>();
 }
 
