@@ -43,6 +43,10 @@ void RollMonsterItems(Monster& monster);
 void DepositItem(const std::shared_ptr<ItemInstance>& item);
 /// Takes an item off its hero into storage.
 void UnassignItem(const std::shared_ptr<ItemInstance>& item);
+/// Gives a new, still inactive health bar its monster and puts it at the monster's screen point.
+void SetUpMonsterHealthBar(Object& bar, Monster& monster);
+/// Plays the named particle effect on `member`'s unit.
+void PlayParticles(const MemberPtr& member, Name effect);
 
 }  // namespace game_required
 }  // namespace tamsel
