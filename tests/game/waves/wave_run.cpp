@@ -13,6 +13,7 @@
 #include "game/monsters/monster_validity.h"
 #include "game/patron/patron.h"
 #include "game/waves/spawner.h"
+#include "game/waves/wave.h"
 #include "game/waves/wave_controller.h"
 #include "game/waves/waypoint.h"
 #include "platform/data/resources.h"
@@ -102,6 +103,23 @@ MemberPtr WaveRun::MakeHero() {
   MemberPtr member = Extensions::GetHM(&hero);
   OSetMeta::Do(member, Name("isHero"), Any(true));
   return member;
+}
+
+Monster& WaveRun::MakeMonster(const MonsterValues& values) {
+  Object& base = Instantiate(Resources::Template("monsters/base"), Vec3(-50, 0, 0),
+                             Quat(1, 0, 0, 0), monsterGod);
+  Object& model = Instantiate(Resources::Template("monsters/goblin"), &base);
+  auto* monster = model.GetComponent<Monster>();
+  monster->maxLife = values.maxLife;
+  monster->patronLifeConsumed = values.patronLifeConsumed;
+  monster->goldGranted = values.gold;
+  monster->experienceGranted = values.experience;
+  monster->speed = 2.5f;
+  monster->wave = values.wave;
+  model.SetActive(true);
+  if (values.wave) values.wave->RegisterBirth(*monster);
+  Step();  // its death watch starts with its first frame
+  return *monster;
 }
 
 void WaveRun::Hit(const MemberPtr& attacker, Monster& monster, float amount) {

@@ -43,6 +43,13 @@ class WaveRun : public GameTest {
   std::vector<Monster*> Monsters() const;
   /// A member that counts as a hero, for kills.
   MemberPtr MakeHero();
+  struct MonsterValues {
+    float maxLife = 100, patronLifeConsumed = 5, gold = 3, experience = 1;
+    Wave* wave = nullptr;
+  };
+  /// A goblin made as the spawner makes one, but off the road and with chosen values, one frame
+  /// old.
+  Monster& MakeMonster(const MonsterValues& values);
   /// Takes `amount` of a monster's life, as `attacker`.
   void Hit(const MemberPtr& attacker, Monster& monster, float amount);
 
