@@ -10,6 +10,7 @@
 #include "game/patron/patron.h"
 #include "game/units/hero_data.h"
 #include "game/units/hero_monster.h"
+#include "game/waves/d_waves.h"
 #include "game/waves/spawner.h"
 #include "game/waves/wave_controller.h"
 #include "game/waves/waypoint.h"
@@ -31,6 +32,7 @@ void RegisterTypes() {
   RegisterType<HeroData>();
   RegisterType<HeroMonster>();
   RegisterType<WaveController>();
+  RegisterType<DWaves>();
   RegisterType<Spawner>();
   RegisterType<Waypoint>();
   RegisterType<_DVWaypointRandomPoint>();
