@@ -94,6 +94,11 @@ TEST_F(Monsters, AKillRewardsTheHeroOnceAndLeavesASinkingCorpse) {
   const MemberPtr hero = MakeHero();
   int deaths = 0;
   Disposable died = monster.onDie.Add([&](const ContextPtr&) { ++deaths; });
+  // Its walk is a temporary effect labelled with the monster, which death ends.
+  const LabelPath temps{
+      Name(DVMeta<MaybeText>::GetOrDefault(monster.HM(), Name("guid"), false).value_or("")),
+      Name("temp")};
+  EXPECT_EQ(HierarchyMember::QueryLabel(temps).Size(), 1u);
   Hit(hero, monster, 10);
   EXPECT_FALSE(monster.dead);
   Hit(hero, monster, 50);
@@ -101,6 +106,7 @@ TEST_F(Monsters, AKillRewardsTheHeroOnceAndLeavesASinkingCorpse) {
   EXPECT_TRUE(monster.dead);
   EXPECT_EQ(deaths, 1);
   EXPECT_TRUE(Noninteractive(monster));
+  EXPECT_EQ(HierarchyMember::QueryLabel(temps).Size(), 0u);
   EXPECT_FLOAT_EQ(PatronGold(), 4);
   EXPECT_FLOAT_EQ(DVResource::GetOrDefault(hero, Name("experience")), 2);
 
