@@ -58,6 +58,18 @@ TEST_F(Monsters, SetUpGivesLifeAndTheModelMetas) {
   EXPECT_EQ(monster.GetObject().Parent()->Layer(), GameLayers::Monster);
 }
 
+TEST_F(Monsters, WalkingSpeedFollowsTheSpeedMultiplier) {
+  Monster& monster = MakeMonster({});
+  Agent& agent = *monster.NavigationAgent();
+  EXPECT_FLOAT_EQ(agent.speed, 2.5f);
+  // Modifiers of "speed*" multiply: a slow to 0.6 of the wave's speed.
+  auto slow = std::make_shared<ReactiveValue<float>>(0.6f);
+  monster.HM()->Ivs().Set(Name("speed*"), slow);
+  EXPECT_FLOAT_EQ(agent.speed, 1.5f);
+  monster.HM()->Ivs().Clear(Name("speed*"), slow);
+  EXPECT_FLOAT_EQ(agent.speed, 2.5f);
+}
+
 TEST_F(Monsters, ALeakCostsByTheLowestLifeSeenButAtLeastHalf) {
   struct Case {
     float lowest, cost;
