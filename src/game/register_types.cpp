@@ -8,6 +8,11 @@
 #include "game/monsters/monster_validity.h"
 #include "game/patron/element.h"
 #include "game/patron/patron.h"
+#include "game/projectiles/buff_debuff.h"
+#include "game/projectiles/movement.h"
+#include "game/targeting/engage_outcomes.h"
+#include "game/units/hero.h"
+#include "game/units/hero_base.h"
 #include "game/units/hero_data.h"
 #include "game/units/hero_monster.h"
 #include "game/waves/d_waves.h"
@@ -31,6 +36,13 @@ void RegisterTypes() {
   RegisterType<PopulationCounter>();
   RegisterType<HeroData>();
   RegisterType<HeroMonster>();
+  RegisterType<Hero>();
+  RegisterType<HeroBase>();
+  RegisterType<OHeroEngage>();
+  RegisterType<OLookAtEventTarget>();
+  RegisterType<Movement>();
+  RegisterType<MDirect>();
+  RegisterType<BuffDebuff>();
   RegisterType<WaveController>();
   RegisterType<DWaves>();
   RegisterType<Spawner>();
