@@ -1,6 +1,6 @@
 #include "game/register_types.h"
 
-#include "game/conditions/register_conditions.h"
+#include "game/conditions/game_conditions.h"
 #include "game/controller/layers.h"
 #include "game/controller/tamsel_game_controller.h"
 #include "game/monsters/monster.h"
@@ -53,7 +53,11 @@ void RegisterTypes() {
   RegisterType<_OMonsterReachDestination>();
   RegisterType<_OMonsterDie>();
   RegisterType<_OEnsureMonsterValidity>();
-  RegisterConditions();
+  RegisterType<_DVCanActivate>();
+  RegisterType<_DVIsInteractive>();
+  RegisterType<_DVIsInteractiveHero>();
+  RegisterType<_DVIsInteractiveMonster>();
+  RegisterType<_DVLevelCap>();
 }
 
 }  // namespace tamsel::game

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "framework/events/named_trigger.h"
+#include "game/combat/calc.h"
 
 namespace tamsel {
 
@@ -11,14 +12,17 @@ std::shared_ptr<ReactiveValue<float>> DWaves::Progress() {
   return _progress;
 }
 
-void DWaves::Restart(const ContextPtr&) {
+void DWaves::Restart(const ContextPtr& context) {
   if (!_waveStarts) {
     std::weak_ptr<DWaves> weak = std::static_pointer_cast<DWaves>(shared_from_this());
     _waveStarts = ENamedTrigger::Subscribe(Name("waveStart"), [weak](const MemberPtr&) {
       if (auto self = weak.lock()) self->Count(self->_toElapse, self->_elapsed + 1);
     });
   }
-  Count(std::max(1, numWaves), 0);
+  int waves = numWaves;
+  if (ivType == IVType::Cooldown) waves = Calc::CooldownWaves(numWaves, context);
+  if (ivType == IVType::Temp) waves = Calc::TempDurationWaves(numWaves, context);
+  Count(std::max(1, waves), 0);
 }
 
 void DWaves::Elapse() {

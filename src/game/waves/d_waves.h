@@ -13,7 +13,7 @@ namespace tamsel {
 class DWaves final : public Duration {
  public:
   int numWaves = 0;
-  /// Kept for the stat formulas; a count of waves is not scaled by them yet.
+  /// Scales `numWaves` by the restarting context's stats, as cooldowns or temporary effects.
   IVType ivType = IVType::None;
 
   int WavesToElapse() const { return _toElapse; }

@@ -8,6 +8,7 @@
 #include "framework/hierarchy/hm_behaviour.h"
 #include "framework/outcomes/o_set_meta.h"
 #include "game/conditions/game_conditions.h"
+#include "game/controller/tamsel_game_controller.h"
 #include "platform/scene/object.h"
 #include "platform/scene/scene.h"
 #include "support/game_fixture.h"
@@ -94,6 +95,31 @@ TEST_F(GameConditions, ActivationFollowsTheChosenMembersOwnCategories) {
   EXPECT_TRUE(byDest.Get(context));
   Set(bare, "cannotActivate_melee", true);
   EXPECT_TRUE(bySource.Get(Context::Make(bare, bare)));  // no categories: nothing to stop
+}
+
+TEST_F(GameConditions, LevelCapFollowsTheDestinationsWholeExtraCap) {
+  scene().BeginBuild();
+  Object& root = scene().CreateObject("Game");
+  root.tag = Name("GameController");
+  root.AddComponent<HMBehaviour>();
+  root.AddComponent<TamselGameController>().heroBaseLevelCap = 20;
+  scene().EndBuild();
+  MemberPtr hero = Member("Hero");
+  MemberPtr other = Member("Other");
+  _DVLevelCap cap;
+  const ContextPtr context = Context::Make(other, hero);
+  ReactiveShare<int> live = cap.GetReactive(context);
+  int pushes = 0;
+  Disposable counted = live.obj->SubscribeChanges([&](const int&) { ++pushes; });
+  auto extra = std::make_shared<ReactiveValue<float>>(0.5f);
+  hero->Ivs().Set(Name("levelCap+"), extra);
+  EXPECT_EQ(cap.Get(context), 20);
+  extra->Set(2.25f);
+  EXPECT_EQ(cap.Get(context), 22);
+  EXPECT_EQ(live.obj->Value(), 22);
+  extra->Set(2.75f);
+  EXPECT_EQ(pushes, 1);
+  EXPECT_EQ(cap.Get(Context::Make(hero, other)), 20);  // the source's cap does not count
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // A monster's life on the road: its set-up, the leak at the Patron, death with its rewards, the
 // resurrection, and that each monster dies or leaks once.
 
+#include <string>
 #include <vector>
 
 #include "framework/extensions.h"
@@ -15,6 +16,7 @@
 #include "game/monsters/monster_outcomes.h"
 #include "game/monsters/monster_validity.h"
 #include "game/patron/patron.h"
+#include "game/units/hero_base.h"
 #include "game/waves/spawner.h"
 #include "game/waves/wave.h"
 #include "game/waves/wave_controller.h"
@@ -104,8 +106,13 @@ TEST_F(Monsters, ALeakThatEndsTheGameLeavesTheMonsterStanding) {
 TEST_F(Monsters, AKillRewardsTheHeroOnceAndLeavesASinkingCorpse) {
   Monster& monster = MakeMonster({.maxLife = 30, .gold = 4, .experience = 2});
   const MemberPtr hero = MakeHero();
-  int deaths = 0;
-  Disposable died = monster.onDie.Add([&](const ContextPtr&) { ++deaths; });
+  std::vector<std::string> notices;
+  Disposable died = monster.onDie.Add([&](const ContextPtr&) { notices.push_back("died"); });
+  Disposable killed = hero->GameObject().GetComponent<HeroBase>()->onKill.Add(
+      [&](const ContextPtr&, Monster* victim) {
+        EXPECT_EQ(victim, &monster);
+        notices.push_back("killed");
+      });
   // Its walk is a temporary effect labelled with the monster, which death ends.
   const LabelPath temps{
       Name(DVMeta<MaybeText>::GetOrDefault(monster.HM(), Name("guid"), false).value_or("")),
@@ -116,7 +123,7 @@ TEST_F(Monsters, AKillRewardsTheHeroOnceAndLeavesASinkingCorpse) {
   Hit(hero, monster, 50);
   Hit(hero, monster, 50);  // a corpse is hit no more
   EXPECT_TRUE(monster.dead);
-  EXPECT_EQ(deaths, 1);
+  EXPECT_EQ(notices, (std::vector<std::string>{"died", "killed"}));
   EXPECT_TRUE(Noninteractive(monster));
   EXPECT_EQ(HierarchyMember::QueryLabel(temps).Size(), 0u);
   EXPECT_FLOAT_EQ(PatronGold(), 4);

@@ -12,6 +12,7 @@
 #include "game/monsters/monster.h"
 #include "game/monsters/monster_validity.h"
 #include "game/patron/patron.h"
+#include "game/units/hero_base.h"
 #include "game/waves/spawner.h"
 #include "game/waves/wave.h"
 #include "game/waves/wave_controller.h"
@@ -49,6 +50,10 @@ void WaveRun::BuildRun(float timeBetweenWaves) {
   controller->startingPatronLife = PatronLife;
   controller->maxPopulation = 16;
   controller->monsterBasePrefab = TemplateRef{Name("monsters/base")};
+  controller->floatingTextPrefab = TemplateRef{Name("interface/floating_text")};
+  controller->particles[Name("holyBless")] = TemplateRef{Name("effects/level_up")};
+  Object& hud = scene().CreateObject("MonsterHUD", &root);
+  controller->monsterHUDInner = Ref<Object>(&hud);
   Object& patron = scene().CreateObject("Patron", &root);
   patron.transform.SetPosition(Vec3(20, 0, 0));
   patron.AddComponent<HMBehaviour>();
@@ -62,6 +67,7 @@ void WaveRun::BuildRun(float timeBetweenWaves) {
     waves->_pendingMonsterModels.push_back(TemplateRef{Name(std::string("monsters/") + model)});
   scene().EndBuild();
 
+  Instantiate(Resources::Template("interface/floating_texts"), &root);
   Instantiate(Resources::Template("monsters/leak_zone"), &patron);
   const char* tags[] = {"W1", "W2", "W3"};
   Object* first = nullptr;
@@ -100,6 +106,7 @@ std::vector<Monster*> WaveRun::Monsters() const {
 MemberPtr WaveRun::MakeHero() {
   Object& hero = scene().CreateObject("Hero");
   hero.AddComponent<HMBehaviour>().SetUpMember();
+  hero.AddComponent<HeroBase>();
   MemberPtr member = Extensions::GetHM(&hero);
   OSetMeta::Do(member, Name("isHero"), Any(true));
   return member;
