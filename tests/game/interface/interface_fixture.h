@@ -26,6 +26,8 @@
 #include "support/pointer.h"
 
 namespace tamsel::testing {
+// Each test file has its own copy: two interface fixtures share the name.
+namespace {
 
 /// A small game scene for the interface: the game root with its Patron, the input service, the
 /// game camera over a flat placement ground, a canvas with the confirm/cancel pair, and a tween
@@ -96,4 +98,5 @@ class InterfaceTest : public GameTest {
   Pointer pointer;
 };
 
+}  // namespace
 }  // namespace tamsel::testing
