@@ -17,9 +17,9 @@ void ParticlesRefreshed(Object& instance) {
   if (auto* particles = instance.GetComponent<ParticleManager>()) particles->Refreshed();
 }
 
-// Health bars and particle effects on units come with their displays.
+// Monster health bars are made once their display exists.
 void SetUpMonsterHealthBar(Object&, Monster&) {}
-void PlayParticles(const MemberPtr&, Name) {}
+void PlayParticles(const MemberPtr& member, Name effect) { ParticleManager::Do(member, effect); }
 
 // Combat's texts and hit particles are shown once the floating texts and particles exist.
 void ShowFloatingMessage(const MemberPtr&, const std::string&, Name) {}
