@@ -2,6 +2,9 @@
 
 #include "game/controller/layers.h"
 #include "game/controller/tamsel_game_controller.h"
+#include "game/offers/available_hero_controller.h"
+#include "game/offers/available_heroes.h"
+#include "game/offers/element_level_button.h"
 #include "game/patron/element.h"
 #include "game/patron/patron.h"
 #include "game/units/hero_data.h"
@@ -23,6 +26,9 @@ void RegisterTypes() {
   RegisterType<PopulationCounter>();
   RegisterType<HeroData>();
   RegisterType<HeroMonster>();
+  RegisterType<AvailableHeroController>();
+  RegisterType<AvailableHeroes>();
+  RegisterType<ElementLevelButton>();
 }
 
 }  // namespace tamsel::game

@@ -12,6 +12,7 @@ namespace tamsel {
 
 class Object;
 class Monster;
+class HeroData;
 
 namespace game_required {
 
@@ -21,6 +22,8 @@ void ShowFloatingText(const MemberPtr& member, float number, Name style);
 void ParticlesRefreshed(Object& instance);
 /// The item rolls of a killed monster.
 void RollMonsterItems(Monster& monster);
+/// Gives a new offer button on `button` the hero tier it offers.
+void InitAvailableHeroButton(Object& button, const HeroData& hero);
 
 }  // namespace game_required
 }  // namespace tamsel
