@@ -1,0 +1,38 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <utility>
+
+#include "platform/core/math.h"
+
+namespace tamsel {
+class Object;
+}
+
+namespace tamsel::testing {
+
+/// Plays the game the way a person does, by mouse events alone, one frame per step so that a
+/// press and its release never share a frame.
+class Pointer {
+ public:
+  /// `step` runs one frame of the engine.
+  explicit Pointer(std::function<void()> step) : _step(std::move(step)) {}
+
+  /// The screen point (pixels, y up) at the middle of a widget, or of the object at `path`.
+  static Vec2 CentreOf(const Object& widget);
+  static Vec2 CentreOf(const std::string& path);
+  /// Where the main camera shows a world point.
+  static Vec2 ScreenOf(const Vec3& world);
+
+  void MoveTo(Vec2 screen, int frames = 1);
+  void Click(Vec2 screen);
+  void Click(const std::string& path) { Click(CentreOf(path)); }
+  /// Presses at `from`, moves there in `steps` frames, and releases at `to`.
+  void Drag(Vec2 from, Vec2 to, int steps = 8);
+
+ private:
+  std::function<void()> _step;
+};
+
+}  // namespace tamsel::testing
