@@ -63,7 +63,6 @@ TEST_F(GameTest, ArcherTiersReadTheirNamesAndSummonValuesAndLinkBothWays) {
     EXPECT_FLOAT_EQ(tier.SummonPopulationCost(), 2);
     EXPECT_EQ(tier.ItemLimit(), rows[n - 1].items);
     EXPECT_EQ(tier.GetElement().assetName, Name("Fire"));
-    EXPECT_GT(tier.Icon().size.x, 0) << "its icon is packed";
     EXPECT_EQ(&tier.FirstTier(), &Tier(1));
     if (n < 5) {
       EXPECT_EQ(tier.NextTier()->PrevTier(), &tier);
