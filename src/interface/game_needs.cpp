@@ -1,6 +1,7 @@
-// What the game rules ask of the interface.
+// What the game rules and the hero types ask of the interface.
 
 #include "game/required.h"
+#include "heroes/required.h"
 
 namespace tamsel::game_required {
 
@@ -11,3 +12,11 @@ void ParticlesRefreshed(Object&) {}
 void InitAvailableHeroButton(Object&, const HeroData&) {}
 
 }  // namespace tamsel::game_required
+
+namespace tamsel::heroes_required {
+
+// A burn's particles start from the arrow once the particle effects exist.
+void PrepareBuffDebuffFromProjectile(Object&, const std::shared_ptr<HMProjectile>&, Collider*, Name,
+                                     Vec3) {}
+
+}  // namespace tamsel::heroes_required
