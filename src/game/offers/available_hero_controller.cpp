@@ -67,6 +67,7 @@ void AvailableHeroController::Created() {
 
 void AvailableHeroController::FirstFrame() {
   if (_started) return;
+  if (!Patron::HM()) throw InvalidOperationError(Path() + ": the offers need the Patron");
   _started = true;
   for (Name element : _elementsToCheck) {
     ReactiveShare<int> level = DVMeta<int>::GetOrDefaultReactive(Patron::HM(), LevelKeyOf(element));
