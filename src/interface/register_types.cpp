@@ -1,9 +1,57 @@
 #include "interface/register_types.h"
 
+#include "interface/camera/main_camera.h"
+#include "interface/confirm/confirm_cancel_buttons.h"
+#include "interface/input/ui_controller.h"
+#include "interface/effects/lighting.h"
+#include "interface/effects/particle_manager.h"
+#include "interface/floating_text/floating_text.h"
+#include "interface/floating_text/floating_text_controller.h"
+#include "interface/layout/popup_widgets.h"
+#include "interface/layout/quadrant_positioner.h"
+#include "interface/layout/speed_button.h"
+#include "interface/layout/value_label.h"
+#include "interface/menus/menu_scene_controller.h"
+#include "interface/settings/pref_sync.h"
+#include "interface/settings/settings.h"
 #include "platform/data/type.h"
 
 namespace tamsel::interface {
 
-void RegisterTypes() {}
+void RegisterTypes() {
+  RegisterType<UIController>();
+  RegisterType<ConfirmCancelButtons>();
+  RegisterType<MainCamera>();
+  RegisterEnum<Pivot::Type>("Pivot.Type", {{"Pivot", Pivot::Type::Pivot},
+                                           {"Anchor", Pivot::Type::Anchor},
+                                           {"Offset", Pivot::Type::Offset},
+                                           {"Rotation", Pivot::Type::Rotation}});
+  RegisterEnum<Pivot::Axis>("Pivot.Axis",
+                            {{"X", Pivot::Axis::X}, {"Y", Pivot::Axis::Y}, {"Z", Pivot::Axis::Z}});
+
+  RegisterEnum<ValueLabel::Source>(
+      "ValueLabel.Source", {{"Patron", ValueLabel::Source::Patron}, {"Game", ValueLabel::Source::Game}});
+  RegisterEnum<ValueLabel::Kind>(
+      "ValueLabel.Kind", {{"Resource", ValueLabel::Kind::Resource}, {"Meta", ValueLabel::Kind::Meta}});
+
+  RegisterType<Settings>();
+  RegisterType<PrefSync>();
+  RegisterType<Lighting>();
+  RegisterType<LightingStandalone>();
+  RegisterType<FaceUpwards>();
+  RegisterType<ParticleManagerData>();
+  RegisterType<ParticleManager>();
+  RegisterType<FloatingTextController>();
+  RegisterType<FloatingText>();
+  RegisterType<QuadrantPositioner>();
+  RegisterType<TogglePopupButton>();
+  RegisterType<Pivot>();
+  RegisterType<InnerScaler>();
+  RegisterType<LayoutMatchHeight>();
+  RegisterType<SpeedButton>();
+  RegisterType<ValueLabel>();
+  RegisterType<PopulationFeed>();
+  RegisterType<MenuSceneController>();
+}
 
 }  // namespace tamsel::interface

@@ -1,0 +1,46 @@
+// The title scene: it plays at normal speed whatever the run left behind, and Play loads the game.
+
+#include <string>
+#include <vector>
+
+#include "interface/interface_run.h"
+#include "interface/menus/menu_scene_controller.h"
+#include "platform/scene/time.h"
+
+namespace tamsel::testing {
+namespace {
+
+using MenuSceneTest = InterfaceTest;
+
+TEST_F(MenuSceneTest, LeavingARunAtAnyMomentGivesATitleSceneAtNormalSpeed) {
+  std::vector<std::string> loaded;
+  MenuSceneController* menu = nullptr;
+  scene().SetBuilder([&](Scene& built, const std::string& name) {
+    loaded.push_back(name);
+    if (name == TamselGameController::MenuSceneName)
+      menu = &built.CreateObject("Title").AddComponent<MenuSceneController>();
+  });
+  struct Case {
+    const char* what;
+    float scale;
+    bool gameOver;
+  };
+  const Case cases[] = {{"paused", 0, false}, {"double speed", 2, false}, {"game over", 0, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Time::SetScale(c.scale);
+    TamselGameController::IsGameOver = c.gameOver;
+    scene().Load(TamselGameController::MenuSceneName);
+    Step();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_FALSE(TamselGameController::IsGameOver);
+  }
+
+  menu->PlayGame();
+  Step();
+  EXPECT_EQ(loaded.back(), "Map1");
+}
+
+}  // namespace
+}  // namespace tamsel::testing

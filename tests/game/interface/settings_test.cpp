@@ -1,0 +1,133 @@
+// Settings and mirrored preferences: what a stored value reads as, what a change writes, and the
+// game speed kept between runs.
+
+#include <string>
+
+#include "framework/values/meta_reader.h"
+#include "interface/interface_run.h"
+#include "interface/settings/pref_sync.h"
+#include "interface/settings/settings.h"
+#include "platform/scene/time.h"
+
+namespace tamsel::testing {
+namespace {
+
+using SettingsTest = InterfaceTest;
+
+TEST_F(SettingsTest, StoredValuesReadBackAndBadOnesReadAsDefaults) {
+  struct Case {
+    const char* what;
+    void (*store)();
+    int scale;
+    float zoom;
+    bool shadows;
+  };
+  const Case cases[] = {
+      {"empty store", [] {}, 0, 40, false},
+      {"good values",
+       [] {
+         Preferences::SetInt("uiScale", 2);
+         Preferences::SetFloat("cameraZoom", 20);
+         Preferences::SetInt("shadowsOn", 1);
+       },
+       2, 20, true},
+      {"scale out of range", [] { Preferences::SetInt("uiScale", 3); }, 0, 40, false},
+      {"negative scale", [] { Preferences::SetInt("uiScale", -1); }, 0, 40, false},
+      {"wrong types",
+       [] {
+         Preferences::SetString("uiScale", "big");
+         Preferences::SetString("cameraZoom", "near");
+         Preferences::SetFloat("shadowsOn", 1);
+       },
+       0, 40, false},
+      {"zoom of zero", [] { Preferences::SetFloat("cameraZoom", 0); }, 0, 40, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    UseFreshPreferences();
+    c.store();
+    Settings::ReloadAll();
+    EXPECT_EQ(Settings::Scale().Value(), c.scale);
+    EXPECT_FLOAT_EQ(Settings::Zoom().Value(), c.zoom);
+    EXPECT_EQ(Settings::ShadowsOn().Value(), c.shadows);
+    EXPECT_FLOAT_EQ(Settings::EffectiveScale(), TamselGameController::UIScales()[c.scale]);
+    EXPECT_FLOAT_EQ(Settings::ZoomRatio(), 40 / c.zoom);
+  }
+}
+
+TEST_F(SettingsTest, OnlyAChangeIsStoredAndAnnounced) {
+  int changes = 0;
+  Disposable watch = Settings::ShadowsOn().onChange.Add([&] { ++changes; });
+  Settings::ShadowsOn().SetValue(false);
+  EXPECT_EQ(changes, 0);
+  EXPECT_FALSE(Preferences::HasKey("shadowsOn"));
+  Settings::ShadowsOn().SetValue(true);
+  EXPECT_EQ(changes, 1);
+  EXPECT_EQ(Preferences::GetInt("shadowsOn"), 1);
+  Settings::Scale().SetValue(1);
+  Settings::ReloadAll();
+  EXPECT_EQ(Settings::Scale().Value(), 1);
+}
+
+class PrefSyncTest : public InterfaceTest {
+ protected:
+  /// The run with the game member mirroring the speed and a few other keys.
+  void BuildSyncedRun() {
+    BeginRun();
+    auto& sync = root->AddComponent<PrefSync>();
+    sync.intPrefs = {Name("p_speed")};
+    sync.intRanges[Name("p_speed")] = Vec2(0, 2);
+    sync.boolPrefs = {Name("seenHelp")};
+    sync.stringPrefs = {Name("lastHero")};
+    scene().EndBuild();
+    Step();
+  }
+};
+
+TEST_F(PrefSyncTest, SpeedIsKeptBetweenRunsAndABadOneReadsAsNormal) {
+  struct Case {
+    const char* what;
+    void (*store)();
+    int speed;
+    float scale;
+  };
+  const Case cases[] = {
+      {"none stored", [] {}, 0, 1},
+      {"double speed", [] { Preferences::SetInt("p_speed", 2); }, 2, 2},
+      {"out of range", [] { Preferences::SetInt("p_speed", 9); }, 0, 1},
+      {"wrong type", [] { Preferences::SetString("p_speed", "fast"); }, 0, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    UseFreshPreferences();
+    c.store();
+    BuildSyncedRun();
+    EXPECT_EQ(DVMeta<int>::GetOrDefault(TamselGameController::HM(), Name("p_speed"), false),
+              c.speed);
+    EXPECT_FLOAT_EQ(Time::Scale(), c.scale);
+    // The default is written back at once, so the store holds a good value from now on.
+    EXPECT_EQ(Preferences::GetInt("p_speed", -1), c.speed);
+    scene().SetBuilder([](Scene&, const std::string&) {});
+    scene().Load("Empty");
+    Step();
+  }
+}
+
+TEST_F(PrefSyncTest, MetaChangesAreStored) {
+  Preferences::SetInt("seenHelp", 1);
+  Preferences::SetString("lastHero", "archer");
+  BuildSyncedRun();
+  const MemberPtr& game = TamselGameController::HM();
+  EXPECT_TRUE(DVMeta<bool>::GetOrDefault(game, Name("seenHelp"), false));
+  EXPECT_EQ(DVMeta<MaybeText>::GetOrDefault(game, Name("lastHero"), false), MaybeText("archer"));
+  OSetMeta::Do(game, Name("p_speed"), Any(1));
+  OSetMeta::Do(game, Name("seenHelp"), Any(false));
+  OSetMeta::Do(game, Name("lastHero"), Any(std::string("cultist")));
+  EXPECT_EQ(Preferences::GetInt("p_speed"), 1);
+  EXPECT_EQ(Preferences::GetInt("seenHelp", -1), 0);
+  EXPECT_EQ(Preferences::GetString("lastHero"), "cultist");
+  EXPECT_FLOAT_EQ(Time::Scale(), 1.5f);
+}
+
+}  // namespace
+}  // namespace tamsel::testing
