@@ -1,5 +1,6 @@
 #include "heroes/register_types.h"
 
+#include "heroes/archer/archer.h"
 #include "heroes/archer/archer_tiers.h"
 #include "platform/data/type.h"
 
@@ -11,6 +12,7 @@ void RegisterTypes() {
   RegisterType<ArcherTier3>();
   RegisterType<ArcherTier4>();
   RegisterType<ArcherTier5>();
+  RegisterType<Archer>();
 }
 
 }  // namespace tamsel::heroes
