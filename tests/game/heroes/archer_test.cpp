@@ -121,5 +121,27 @@ TEST_F(ArcherTest, ABurnRunsItsTimeAfterTheLastArrowAndAnImmunityToDebuffsEndsIt
   EXPECT_GE(TimesOf(immune, -18).size(), 2u);
 }
 
+TEST_F(ArcherTest, ItsArrowAndBurnFollowItsLevel) {
+  struct Case {
+    int level;
+    float damage, burnTick;
+  };
+  BuildRun();
+  Archer& archer = AddArcher();
+  for (const Case& c : {Case{3, -18 - 1.8f * 3, -3 - 0.3f * 3}, Case{0, -18, -3}}) {
+    OSetMeta::Do(archer.HM(), Name("level"), Any(c.level));
+    EXPECT_FLOAT_EQ(archer.Damage->Value(), c.damage) << c.level;
+    EXPECT_FLOAT_EQ(archer.BurnTickDamage->Value(), c.burnTick) << c.level;
+  }
+}
+
+TEST_F(ArcherTest, ADodgedArrowLeavesNoBurn) {
+  BuildRun();
+  MemberPtr monster = AddMonster(Vec3(0, 0, 10), 1000);
+  AddStat(monster, "dodgeChance+", 1);
+  AddArcher();
+  EXPECT_TRUE(Watch(monster, 4).empty());
+}
+
 }  // namespace
 }  // namespace tamsel::testing
