@@ -1,6 +1,7 @@
-// What the game rules ask of the interface.
+// What the game rules and the hero types ask of the interface.
 
 #include "game/required.h"
+#include "heroes/required.h"
 #include "interface/effects/particle_manager.h"
 #include "interface/floating_text/floating_text_controller.h"
 #include "interface/input/ui_controller.h"
@@ -28,5 +29,15 @@ void ParticlesFromProjectile(const std::shared_ptr<HMProjectile>&, Collider*, Na
 
 MemberPtr InterfaceMember() { return UIController::HM; }
 Name InterfaceState() { return Name(UIController::State); }
+// The offer button fills itself in once it exists.
+void InitAvailableHeroButton(Object&, const HeroData&) {}
 
 }  // namespace tamsel::game_required
+
+namespace tamsel::heroes_required {
+
+// A burn's particles start from the arrow once the particle effects exist.
+void PrepareBuffDebuffFromProjectile(Object&, const std::shared_ptr<HMProjectile>&, Collider*, Name,
+                                     Vec3) {}
+
+}  // namespace tamsel::heroes_required
