@@ -8,8 +8,9 @@
 
 namespace tamsel::game_required {
 
+// A scene without a floating-text layer (the title, a test) shows none.
 void ShowFloatingText(const MemberPtr& member, float number, Name style) {
-  FloatingTextController::Create(member, number, style);
+  if (FloatingTextController::Exists()) FloatingTextController::Create(member, number, style);
 }
 
 void ParticlesRefreshed(Object& instance) {

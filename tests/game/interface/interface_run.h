@@ -23,6 +23,8 @@
 #include "support/game_fixture.h"
 
 namespace tamsel::testing {
+// Each test file has its own copy: two interface fixtures share the name.
+namespace {
 
 class InterfaceTest : public GameTest {
  protected:
@@ -89,4 +91,5 @@ class InterfaceTest : public GameTest {
   TamselGameController* controller = nullptr;
 };
 
+}  // namespace
 }  // namespace tamsel::testing

@@ -27,6 +27,8 @@
 #include "support/pointer.h"
 
 namespace tamsel::testing {
+// Each test file has its own copy: two interface fixtures share the name.
+namespace {
 
 /// A small game scene for the interface: the game root with its Patron, the input service, the
 /// game camera over a flat placement ground, a canvas with the confirm/cancel pair, and a tween
@@ -98,4 +100,5 @@ class PointerRunTest : public GameTest {
   Pointer pointer;
 };
 
+}  // namespace
 }  // namespace tamsel::testing
