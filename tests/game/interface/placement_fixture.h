@@ -15,6 +15,7 @@
 #include "units/unit_fixture.h"
 
 namespace tamsel::testing {
+namespace {
 
 /// The interface run with the offer bar on the canvas, the placement circle and hero base
 /// templates, and a chain of test tiers to offer, each summoning a plain model.
@@ -78,4 +79,5 @@ class PlacementTest : public PointerRunTest {
   TierChain chain;
 };
 
+}  // namespace
 }  // namespace tamsel::testing
