@@ -2,16 +2,19 @@
 
 #include "interface/camera/main_camera.h"
 #include "interface/confirm/confirm_cancel_buttons.h"
-#include "interface/input/ui_controller.h"
 #include "interface/effects/lighting.h"
 #include "interface/effects/particle_manager.h"
 #include "interface/floating_text/floating_text.h"
 #include "interface/floating_text/floating_text_controller.h"
+#include "interface/input/ui_controller.h"
 #include "interface/layout/popup_widgets.h"
 #include "interface/layout/quadrant_positioner.h"
 #include "interface/layout/speed_button.h"
 #include "interface/layout/value_label.h"
 #include "interface/menus/menu_scene_controller.h"
+#include "interface/placement/available_hero_button.h"
+#include "interface/placement/hero_placement_circle.h"
+#include "interface/placement/hero_placement_circle_inner.h"
 #include "interface/settings/pref_sync.h"
 #include "interface/settings/settings.h"
 #include "platform/data/type.h"
@@ -29,10 +32,10 @@ void RegisterTypes() {
   RegisterEnum<Pivot::Axis>("Pivot.Axis",
                             {{"X", Pivot::Axis::X}, {"Y", Pivot::Axis::Y}, {"Z", Pivot::Axis::Z}});
 
-  RegisterEnum<ValueLabel::Source>(
-      "ValueLabel.Source", {{"Patron", ValueLabel::Source::Patron}, {"Game", ValueLabel::Source::Game}});
-  RegisterEnum<ValueLabel::Kind>(
-      "ValueLabel.Kind", {{"Resource", ValueLabel::Kind::Resource}, {"Meta", ValueLabel::Kind::Meta}});
+  RegisterEnum<ValueLabel::Source>("ValueLabel.Source", {{"Patron", ValueLabel::Source::Patron},
+                                                         {"Game", ValueLabel::Source::Game}});
+  RegisterEnum<ValueLabel::Kind>("ValueLabel.Kind", {{"Resource", ValueLabel::Kind::Resource},
+                                                     {"Meta", ValueLabel::Kind::Meta}});
 
   RegisterType<Settings>();
   RegisterType<PrefSync>();
@@ -52,6 +55,9 @@ void RegisterTypes() {
   RegisterType<ValueLabel>();
   RegisterType<PopulationFeed>();
   RegisterType<MenuSceneController>();
+  RegisterType<AvailableHeroButton>();
+  RegisterType<HeroPlacementCircle>();
+  RegisterType<HeroPlacementCircleInner>();
 }
 
 }  // namespace tamsel::interface
