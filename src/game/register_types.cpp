@@ -1,11 +1,23 @@
 #include "game/register_types.h"
 
+#include "game/conditions/register_conditions.h"
 #include "game/controller/layers.h"
 #include "game/controller/tamsel_game_controller.h"
+#include "game/monsters/monster.h"
+#include "game/monsters/monster_outcomes.h"
+#include "game/monsters/monster_validity.h"
 #include "game/patron/element.h"
 #include "game/patron/patron.h"
+#include "game/projectiles/buff_debuff.h"
+#include "game/projectiles/movement.h"
+#include "game/targeting/engage_outcomes.h"
+#include "game/units/hero.h"
+#include "game/units/hero_base.h"
 #include "game/units/hero_data.h"
 #include "game/units/hero_monster.h"
+#include "game/waves/spawner.h"
+#include "game/waves/wave_controller.h"
+#include "game/waves/waypoint.h"
 #include "platform/data/asset.h"
 #include "platform/data/type.h"
 
@@ -23,6 +35,23 @@ void RegisterTypes() {
   RegisterType<PopulationCounter>();
   RegisterType<HeroData>();
   RegisterType<HeroMonster>();
+  RegisterType<Hero>();
+  RegisterType<HeroBase>();
+  RegisterType<OHeroEngage>();
+  RegisterType<OLookAtEventTarget>();
+  RegisterType<Movement>();
+  RegisterType<MDirect>();
+  RegisterType<BuffDebuff>();
+  RegisterType<WaveController>();
+  RegisterType<Spawner>();
+  RegisterType<Waypoint>();
+  RegisterType<_DVWaypointRandomPoint>();
+  RegisterType<Monster>();
+  RegisterType<_OMonsterNavigateToEnd>();
+  RegisterType<_OMonsterReachDestination>();
+  RegisterType<_OMonsterDie>();
+  RegisterType<_OEnsureMonsterValidity>();
+  RegisterConditions();
 }
 
 }  // namespace tamsel::game

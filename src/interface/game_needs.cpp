@@ -1,8 +1,13 @@
 // What the game rules ask of the interface.
 
+#include <string>
+
+#include "framework/hierarchy/hm_projectile.h"
 #include "game/required.h"
 #include "interface/effects/particle_manager.h"
 #include "interface/floating_text/floating_text_controller.h"
+#include "interface/health_bar/monster_health_bar.h"
+#include "platform/physics/collider.h"
 #include "platform/scene/object.h"
 
 namespace tamsel::game_required {
@@ -11,8 +16,37 @@ void ShowFloatingText(const MemberPtr& member, float number, Name style) {
   FloatingTextController::Create(member, number, style);
 }
 
+void ShowFloatingMessage(const MemberPtr& member, const std::string& message, Name style) {
+  FloatingTextController::Create(member, Any(message), style);
+}
+
+void ShowDamageText(const MemberPtr& member, float change, Name style) {
+  FloatingTextController::CreateDamage(member, change, style);
+}
+
 void ParticlesRefreshed(Object& instance) {
   if (auto* particles = instance.GetComponent<ParticleManager>()) particles->Refreshed();
 }
+
+void ParticlesFromProjectile(const std::shared_ptr<HMProjectile>& projectile, Collider* colliderHit,
+                             Name particle) {
+  if (!colliderHit) return;
+  if (projectile && projectile->projectile) {
+    ParticleManager::DoFromProjectile(*projectile, *colliderHit, particle);
+    return;
+  }
+  // A hit without its shot (an area hit): the effect plays on the collider as it is.
+  Instantiate(TamselGameController::Particle(particle), &colliderHit->GetObject());
+}
+
+void PlayParticles(const MemberPtr& member, Name effect) { ParticleManager::Do(member, effect); }
+
+void SetUpMonsterHealthBar(Object& bar, Monster& monster) {
+  if (auto* health = bar.GetComponent<MonsterHealthBar>()) health->SetUp(monster);
+}
+
+// No selection and the normal state until the pointer input exists.
+MemberPtr InterfaceMember() { return nullptr; }
+Name InterfaceState() { return Name("normal"); }
 
 }  // namespace tamsel::game_required

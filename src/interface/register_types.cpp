@@ -4,6 +4,7 @@
 #include "interface/effects/particle_manager.h"
 #include "interface/floating_text/floating_text.h"
 #include "interface/floating_text/floating_text_controller.h"
+#include "interface/health_bar/monster_health_bar.h"
 #include "interface/layout/popup_widgets.h"
 #include "interface/layout/quadrant_positioner.h"
 #include "interface/layout/speed_button.h"
@@ -37,6 +38,7 @@ void RegisterTypes() {
   RegisterType<ParticleManager>();
   RegisterType<FloatingTextController>();
   RegisterType<FloatingText>();
+  RegisterType<MonsterHealthBar>();
   RegisterType<QuadrantPositioner>();
   RegisterType<TogglePopupButton>();
   RegisterType<Pivot>();

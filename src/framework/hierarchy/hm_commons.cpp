@@ -50,11 +50,11 @@ CategorySetPtr HMCommons::CombinedCategories(const ContextPtr& context) {
   return combined;
 }
 
-bool HMCommons::IsHeroMonster(const MemberPtr& hm, HeroMonster::Type type) {
+bool HMCommons::IsHeroMonster(const MemberPtr& hm, HeroMonsterType type) {
   switch (type) {
-    case HeroMonster::Type::Both:
+    case HeroMonsterType::Both:
       return required::GetHeroMonsterHM(hm) != nullptr;
-    case HeroMonster::Type::Hero:
+    case HeroMonsterType::Hero:
       return required::GetHeroHM(hm) != nullptr;
     default:
       return required::GetMonsterHM(hm) != nullptr;

@@ -11,10 +11,8 @@ namespace tamsel {
 
 class HierarchyMember;
 
-/// The unit kinds a check can target.
-struct HeroMonster {
-  enum class Type : int32_t { Both = 0, Hero = 1, Monster = 2 };
-};
+/// The unit kinds a check can target; the game's unit component names it `HeroMonster::Type`.
+enum class HeroMonsterType : int32_t { Both = 0, Hero = 1, Monster = 2 };
 
 /// The conventions by which members switch each other's abilities and effects off, all bool meta
 /// on the member itself: "cannotActivate_<category>", "immune_<category>" and "noninteractive".
@@ -23,7 +21,7 @@ struct HMCommons {
   /// source's own set object (or none).
   static CategorySetPtr CombinedCategories(const ContextPtr& context);
   /// Whether `hm` or an ancestor is marked as a hero, a monster, or either.
-  static bool IsHeroMonster(const std::shared_ptr<HierarchyMember>& hm, HeroMonster::Type type);
+  static bool IsHeroMonster(const std::shared_ptr<HierarchyMember>& hm, HeroMonsterType type);
 
   /// False while "cannotActivate_" of any of the categories is set.
   static bool CanActivate(const std::shared_ptr<HierarchyMember>& hm,

@@ -28,9 +28,9 @@ void RegisterHierarchyTypes() {
   RegisterEnum<Duration::IVType>("Duration.IVType", {{"None", Duration::IVType::None},
                                                      {"Cooldown", Duration::IVType::Cooldown},
                                                      {"Temp", Duration::IVType::Temp}});
-  RegisterEnum<HeroMonster::Type>("HeroMonster.Type", {{"Both", HeroMonster::Type::Both},
-                                                       {"Hero", HeroMonster::Type::Hero},
-                                                       {"Monster", HeroMonster::Type::Monster}});
+  RegisterEnum<HeroMonsterType>("HeroMonster.Type", {{"Both", HeroMonsterType::Both},
+                                                       {"Hero", HeroMonsterType::Hero},
+                                                       {"Monster", HeroMonsterType::Monster}});
 }
 
 }  // namespace tamsel::framework

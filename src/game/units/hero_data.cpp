@@ -16,6 +16,12 @@ const HeroData& HeroData::FirstTier() const {
   return *tier;
 }
 
+float HeroData::SummonCostChain() const {
+  float total = 0;
+  for (const HeroData* tier = this; tier; tier = tier->PrevTier()) total += tier->SummonCost();
+  return total;
+}
+
 int HeroData::SummonWaveNumber() const {
   return TamselGameController::NormalHeroSummonWaveNumber()[RarityTier()][UpgradeTier()];
 }

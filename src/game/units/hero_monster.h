@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "framework/hierarchy/hierarchy_member.h"
+#include "framework/hierarchy/hm_commons.h"
 #include "platform/animation/animator.h"
 #include "platform/core/disposable.h"
 #include "platform/data/type.h"
@@ -23,7 +24,7 @@ class Collider;
 class HeroMonster : public Component {
  public:
   /// The kind of unit a check targets.
-  enum class Type { Hero = 1, Monster = 2, Both = 0 };
+  using Type = HeroMonsterType;
 
   Ref<Animator> animator;
   MemberPtr hm;
@@ -52,7 +53,7 @@ class HeroMonster : public Component {
 
   static void Describe(tamsel::Type<HeroMonster>& type);
 
- protected:
+  /// The watches that end when this unit's object is destroyed; helpers add theirs here.
   DisposableBag& Watches() { return _watches; }
 
  private:

@@ -19,6 +19,9 @@ class Camera final : public Component {
   float nearClip = 0.3f;
   float farClip = 1000;
   Vec4 backgroundColor{0.53f, 0.75f, 0.93f, 1};
+  /// Where haze begins and is full, in units from the camera; 0 keeps the renderer's, so that a
+  /// camera high above a field can push it back.
+  float fogStart = 0, fogEnd = 0;
 
   /// The enabled camera tagged "MainCamera", else the first enabled camera, else none.
   static Camera* Main();

@@ -40,7 +40,8 @@ void MeshRenderer::Describe(Type<MeshRenderer>& type) {
   type.Field("model", &MeshRenderer::model)
       .Field("castShadows", &MeshRenderer::castShadows)
       .Field("receiveShadows", &MeshRenderer::receiveShadows)
-      .Field("blobShadowRadius", &MeshRenderer::blobShadowRadius);
+      .Field("blobShadowRadius", &MeshRenderer::blobShadowRadius)
+      .Field("static", &MeshRenderer::_static);
 }
 
 void MeshRenderer::Enabled() {

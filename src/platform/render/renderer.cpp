@@ -419,9 +419,10 @@ void Renderer::Draw() {
     glUniform3fv(at.groundAmbient, 1, &settings.groundAmbient[0]);
     glUniform3fv(at.cameraPosition, 1, &cameraPosition[0]);
     glUniform3fv(at.fogColor, 1, &settings.fogColor[0]);
+    float fogStart = camera->fogEnd > 0 ? camera->fogStart : settings.fogStart;
+    float fogEnd = camera->fogEnd > 0 ? camera->fogEnd : settings.fogEnd;
     Vec2 fogRange =
-        settings.fog ? Vec2(settings.fogStart, std::max(settings.fogEnd, settings.fogStart + 0.01f))
-                     : Vec2(1e30f, 2e30f);
+        settings.fog ? Vec2(fogStart, std::max(fogEnd, fogStart + 0.01f)) : Vec2(1e30f, 2e30f);
     glUniform2fv(at.fogRange, 1, &fogRange[0]);
     Vec2 texel(s.shadowSize > 0 ? 1.0f / static_cast<float>(s.shadowSize) : 0.0f);
     glUniform2fv(at.shadowTexel, 1, &texel[0]);

@@ -1,0 +1,216 @@
+#include "game/waves/wave_controller.h"
+
+#include "framework/events/named_trigger.h"
+#include "framework/outcomes/o_set_meta.h"
+#include "framework/scene_statics.h"
+#include "game/controller/tamsel_game_controller.h"
+#include "game/monsters/monster.h"
+#include "platform/core/error.h"
+#include "platform/core/random.h"
+#include "services/portal/zelvora.h"
+#include "services/sound/sound_controller.h"
+
+namespace tamsel {
+namespace {
+
+const Name kWaveNumber("waveNumber");
+const Name kWaveStart("waveStart");
+
+}  // namespace
+
+const std::vector<std::string>& WaveController::WaveTypes() {
+  static const std::vector<std::string> types{"normal", "swarm", "boss", "flying"};
+  return types;
+}
+
+OrderedMap<std::string, WaveTypeConfig> WaveController::WaveTypeConfigs() {
+  auto row = [](std::string label, float quantity, float scale, float life, float goldXP,
+                float patronLife, Name type, Name movement) {
+    return WaveTypeConfig{std::move(label),
+                          quantity,
+                          scale,
+                          life,
+                          goldXP,
+                          patronLife,
+                          std::make_shared<CategorySet>(CategorySet{type, movement})};
+  };
+  OrderedMap<std::string, WaveTypeConfig> table;
+  for (WaveTypeConfig config : {
+           row("normal", 1, 1, 1, 1, 5, Name("waveType_normal"), Name("movement_ground")),
+           row("swarm", 2, 0.66f, 0.56f, 0.5f, 2.5f, Name("waveType_swarm"),
+               Name("movement_ground")),
+           row("boss", 0.1f, 2.5f, 5, 10, 50, Name("waveType_boss"), Name("movement_ground")),
+           row("flying", 0.5f, 1.25f, 1.25f, 2, 10, Name("waveType_flying"),
+               Name("movement_flying")),
+       }) {
+    table.Set(config.label, config);
+  }
+  return table;
+}
+
+Wave* WaveController::CurrentWave() {
+  if (!_instance || _instance->_waves.empty()) return nullptr;
+  return _instance->_waves[static_cast<size_t>(_instance->_current)].get();
+}
+
+int WaveController::CurrentWaveNum() { return _instance ? _instance->_current : 0; }
+
+const std::vector<std::unique_ptr<Wave>>& WaveController::Waves() {
+  static const std::vector<std::unique_ptr<Wave>> none;
+  return _instance ? _instance->_waves : none;
+}
+
+const OrderedMap<Name, Sprite>& WaveController::MonsterTypeSprites() {
+  static const OrderedMap<Name, Sprite> none;
+  return _instance ? _instance->_monsterTypeSprites : none;
+}
+
+const std::shared_ptr<DTime>& WaveController::NextWaveTimer() {
+  static const std::shared_ptr<DTime> none;
+  return _instance ? _instance->_nextWaveTimer : none;
+}
+
+bool WaveController::CanStartNextWave() {
+  if (!_instance || TamselGameController::IsGameOver) return false;
+  return !_instance->_firstWaveStarted || _instance->_current + 1 < MaxWave;
+}
+
+void WaveController::ProceedToNextWave(bool immediately) {
+  if (!_instance)
+    throw InvalidOperationError("ProceedToNextWave: the scene has no wave controller");
+  _instance->Advance(immediately);
+}
+
+void WaveController::Created() {
+  ResetAtSceneUnload(&_instance, [] { _instance = nullptr; });
+  _instance = this;
+  for (const std::string& label : WaveTypes()) _modelPools[label];
+  for (const TemplateRef& model : _pendingMonsterModels) {
+    const Template& found = model.Get();
+    if (!found.GetComponent<Monster>())
+      throw InvalidOperationError("WaveController: the monster model \"" + found.Name() +
+                                  "\" has no Monster on its root");
+    _pending.push_back(&found);
+  }
+  PrepareWaves();
+}
+
+void WaveController::Destroyed() {
+  _timerWatch.Dispose();
+  if (_instance == this) _instance = nullptr;
+}
+
+void WaveController::UpdatePools() {
+  const int n = PreparedCount() + 1;
+  for (size_t i = _pending.size(); i-- > 0;) {
+    const Monster& model = *_pending[i]->GetComponent<Monster>();
+    if (model.availableAtWaveNumber > n) continue;
+    for (const std::string& type : model.types) {
+      WeightedRandomPool<const Template*>* pool = _modelPools.Find(type);
+      if (!pool)
+        throw InvalidOperationError("WaveController: the monster model \"" + _pending[i]->Name() +
+                                    "\" names the unknown wave type \"" + type + "\"");
+      pool->Add(_pending[i], 1);
+    }
+    _pending.erase(_pending.begin() + static_cast<std::ptrdiff_t>(i));
+  }
+}
+
+void WaveController::PrepareWaves() {
+  while (PreparedCount() < MaxWave && PreparedCount() < _current + WavesToPreparedAhead + 1) {
+    PrepareWave();
+  }
+}
+
+void WaveController::PrepareWave() {
+  UpdatePools();
+  const int w = PreparedCount() + 1;
+  // The fourth type is not drawn: no map has a flying road.
+  const std::string& label = WaveTypes()[static_cast<size_t>(Random::Range(0, 3))];
+  WaveTypeConfig config = *WaveTypeConfigs().Find(label);
+
+  WaveConstructionData data;
+  data.waveNumber = w - 1;
+  data.monsterType = config;
+  data.categories = config.categories;
+  const int count =
+      static_cast<int>(config.quantity * static_cast<float>(_monstersPerWave.Get(w)(w)));
+  const Template* model = _modelPools.Find(label)->Get();
+  data.monstersToSpawn.assign(static_cast<size_t>(count), model);
+  data.spawnRate = _spawnRate.Get(w)(w, count);
+  data.speed = _speed.Get(w)(w);
+  data.scale = config.scale * _scale.Get(w)(w);
+  data.maxLife = config.lifeMultiplier * _life.Get(w)(w);
+  data.goldGranted = config.goldXP * _gold.Get(w)(w);
+  data.experienceGranted = config.goldXP * _xp.Get(w)(w);
+  data.patronLifeConsumed = config.patronLifeConsumed;
+  data.monsterAbilities = DrawAbilities(w);
+  data.itemChance = TamselGameController::BaseItemChance / config.quantity;
+  _waves.push_back(std::make_unique<Wave>(data));
+}
+
+WaveAbilities WaveController::DrawAbilities(int wave) {
+  // Asked in wave order so that the step tables stay in step with the waves they answer.
+  _minAbilities.Get(wave);
+  _maxAbilities.Get(wave);
+  _blankChance.Get(wave);
+  _helpfulChance.Get(wave);
+  return nullptr;
+}
+
+void WaveController::Advance(bool immediately) {
+  if (TamselGameController::IsGameOver) return;
+  const bool first = !_firstWaveStarted;
+  if (!first && _current + 1 >= MaxWave) return;  // the last wave stays current
+  if (first) {
+    _firstWaveStarted = true;
+  } else {
+    ++_current;
+  }
+  PrepareWaves();
+  OSetMeta::Do(TamselGameController::HM(), kWaveNumber, Any(_current));
+  if (first) _nextWaveTimer = std::make_shared<DTime>();
+  _nextWaveTimer->seconds = immediately ? 1 : _timeBetweenWaves;
+  _nextWaveTimer->Restart(nullptr);
+  if (first) {
+    _timerWatch = _nextWaveTimer->Elapsed()->SubscribeChanges([](const bool& elapsed) {
+      if (elapsed) ENamedTrigger::Do(kWaveStart);
+    });
+  } else {
+    Zelvora::SetStat("highestWaveReached", _current + 1);
+  }
+  SoundController::Play("startWave");
+}
+
+void WaveController::Describe(Type<WaveController>& type) {
+  type.Field("_monsterTypeSprites", &WaveController::_monsterTypeSprites)
+      .Field("_timeBetweenWaves", &WaveController::_timeBetweenWaves)
+      .Field("_pendingMonsterModels", &WaveController::_pendingMonsterModels)
+      .Field("_allMonsterAbilities", &WaveController::_allMonsterAbilities);
+}
+
+Wave::Wave(const WaveConstructionData& data)
+    : waveNumber(data.waveNumber),
+      monsterType(data.monsterType.label),
+      monstersToSpawn(data.monstersToSpawn),
+      categories(data.categories),
+      spawnRate(data.spawnRate),
+      scale(data.scale),
+      speed(data.speed),
+      maxLife(data.maxLife),
+      goldGranted(data.goldGranted),
+      experienceGranted(data.experienceGranted),
+      patronLifeConsumed(data.patronLifeConsumed),
+      monsterAbilities(data.monsterAbilities),
+      itemChance(data.itemChance) {}
+
+void Wave::RegisterBirth(Monster& monster) { _living.Set(&monster, true); }
+
+void Wave::RegisterDeath(Monster& monster) {
+  if (!_living.Erase(&monster)) return;
+  ++_ended;
+  if (_ended == Size() && WaveController::CurrentWave() == this)
+    WaveController::ProceedToNextWave(false);
+}
+
+}  // namespace tamsel

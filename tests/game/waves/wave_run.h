@@ -1,0 +1,55 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "framework/hierarchy/hierarchy_member.h"
+#include "support/game_fixture.h"
+
+namespace tamsel {
+class Monster;
+class Object;
+class Spawner;
+class TamselGameController;
+class Wave;
+class WaveController;
+}  // namespace tamsel
+
+namespace tamsel::testing {
+
+/// A small run in code: the controller and the Patron (with its leak zone) at x = 20, the wave
+/// controller with the game's monster models, and a road of three waypoints along x (0, 10, 20)
+/// with the spawner at the first.
+class WaveRun : public GameTest {
+ protected:
+  static constexpr float PatronLife = 100;
+
+  void BuildRun(float timeBetweenWaves = 10);
+  /// Presses start and steps until "waveStart" has spawned the first monster.
+  void StartFirstWave();
+  /// Steps until `done` holds, at most `seconds` of game time; whether it came.
+  template <class Done>
+  bool StepUntil(Done done, float seconds) {
+    for (int frame = 0; frame < static_cast<int>(seconds * 60); ++frame) {
+      if (done()) return true;
+      Step();
+    }
+    return done();
+  }
+
+  float PatronLifeLeft() const;
+  float PatronGold() const;
+  /// The living monsters below the monster god, in spawn order.
+  std::vector<Monster*> Monsters() const;
+  /// A member that counts as a hero, for kills.
+  MemberPtr MakeHero();
+  /// Takes `amount` of a monster's life, as `attacker`.
+  void Hit(const MemberPtr& attacker, Monster& monster, float amount);
+
+  TamselGameController* controller = nullptr;
+  WaveController* waves = nullptr;
+  Spawner* spawner = nullptr;
+  Object* monsterGod = nullptr;
+};
+
+}  // namespace tamsel::testing
