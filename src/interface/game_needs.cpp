@@ -7,6 +7,7 @@
 #include "interface/effects/particle_manager.h"
 #include "interface/floating_text/floating_text_controller.h"
 #include "interface/health_bar/monster_health_bar.h"
+#include "interface/input/ui_controller.h"
 #include "platform/physics/collider.h"
 #include "platform/scene/object.h"
 
@@ -45,8 +46,7 @@ void SetUpMonsterHealthBar(Object& bar, Monster& monster) {
   if (auto* health = bar.GetComponent<MonsterHealthBar>()) health->SetUp(monster);
 }
 
-// No selection and the normal state until the pointer input exists.
-MemberPtr InterfaceMember() { return nullptr; }
-Name InterfaceState() { return Name("normal"); }
+MemberPtr InterfaceMember() { return UIController::HM; }
+Name InterfaceState() { return Name(UIController::State); }
 
 }  // namespace tamsel::game_required

@@ -1,10 +1,13 @@
 #include "interface/register_types.h"
 
+#include "interface/camera/main_camera.h"
+#include "interface/confirm/confirm_cancel_buttons.h"
 #include "interface/effects/lighting.h"
 #include "interface/effects/particle_manager.h"
 #include "interface/floating_text/floating_text.h"
 #include "interface/floating_text/floating_text_controller.h"
 #include "interface/health_bar/monster_health_bar.h"
+#include "interface/input/ui_controller.h"
 #include "interface/layout/popup_widgets.h"
 #include "interface/layout/quadrant_positioner.h"
 #include "interface/layout/speed_button.h"
@@ -17,6 +20,9 @@
 namespace tamsel::interface {
 
 void RegisterTypes() {
+  RegisterType<UIController>();
+  RegisterType<ConfirmCancelButtons>();
+  RegisterType<MainCamera>();
   RegisterEnum<Pivot::Type>("Pivot.Type", {{"Pivot", Pivot::Type::Pivot},
                                            {"Anchor", Pivot::Type::Anchor},
                                            {"Offset", Pivot::Type::Offset},
@@ -24,10 +30,10 @@ void RegisterTypes() {
   RegisterEnum<Pivot::Axis>("Pivot.Axis",
                             {{"X", Pivot::Axis::X}, {"Y", Pivot::Axis::Y}, {"Z", Pivot::Axis::Z}});
 
-  RegisterEnum<ValueLabel::Source>(
-      "ValueLabel.Source", {{"Patron", ValueLabel::Source::Patron}, {"Game", ValueLabel::Source::Game}});
-  RegisterEnum<ValueLabel::Kind>(
-      "ValueLabel.Kind", {{"Resource", ValueLabel::Kind::Resource}, {"Meta", ValueLabel::Kind::Meta}});
+  RegisterEnum<ValueLabel::Source>("ValueLabel.Source", {{"Patron", ValueLabel::Source::Patron},
+                                                         {"Game", ValueLabel::Source::Game}});
+  RegisterEnum<ValueLabel::Kind>("ValueLabel.Kind", {{"Resource", ValueLabel::Kind::Resource},
+                                                     {"Meta", ValueLabel::Kind::Meta}});
 
   RegisterType<Settings>();
   RegisterType<PrefSync>();

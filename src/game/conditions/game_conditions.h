@@ -2,6 +2,7 @@
 
 #include "framework/hierarchy/hm_commons.h"
 #include "framework/values/dynamic_value.h"
+#include "game/units/hero_monster.h"
 
 namespace tamsel {
 
