@@ -3,6 +3,7 @@
 #include <string>
 
 #include "framework/hierarchy/hm_projectile.h"
+#include "game/controller/tamsel_game_controller.h"
 #include "game/required.h"
 #include "interface/effects/particle_manager.h"
 #include "interface/floating_text/floating_text_controller.h"

@@ -11,6 +11,7 @@
 #include "interface/layout/popup_widgets.h"
 #include "interface/layout/quadrant_positioner.h"
 #include "interface/layout/speed_button.h"
+#include "interface/layout/start_next_wave_button.h"
 #include "interface/layout/value_label.h"
 #include "interface/menus/menu_scene_controller.h"
 #include "interface/settings/pref_sync.h"
@@ -51,6 +52,7 @@ void RegisterTypes() {
   RegisterType<InnerScaler>();
   RegisterType<LayoutMatchHeight>();
   RegisterType<SpeedButton>();
+  RegisterType<StartNextWaveButton>();
   RegisterType<ValueLabel>();
   RegisterType<PopulationFeed>();
   RegisterType<MenuSceneController>();

@@ -14,7 +14,7 @@
 namespace tamsel::testing {
 namespace {
 
-class FloatingTextTest : public InterfaceTest {
+class FloatingTextTest : public InterfaceRun {
  protected:
   void SetUp() override {
     BeginRun();

@@ -24,9 +24,9 @@
 
 namespace tamsel::testing {
 
-class InterfaceTest : public GameTest {
+class InterfaceRun : public GameTest {
  protected:
-  InterfaceTest() { UseFreshPreferences(); }
+  InterfaceRun() { UseFreshPreferences(); }
 
   /// Forgets every stored preference and reads the settings again.
   static void UseFreshPreferences() {

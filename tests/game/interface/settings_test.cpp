@@ -12,7 +12,7 @@
 namespace tamsel::testing {
 namespace {
 
-using SettingsTest = InterfaceTest;
+using SettingsTest = InterfaceRun;
 
 TEST_F(SettingsTest, StoredValuesReadBackAndBadOnesReadAsDefaults) {
   struct Case {
@@ -69,7 +69,7 @@ TEST_F(SettingsTest, OnlyAChangeIsStoredAndAnnounced) {
   EXPECT_EQ(Settings::Scale().Value(), 1);
 }
 
-class PrefSyncTest : public InterfaceTest {
+class PrefSyncTest : public InterfaceRun {
  protected:
   /// The run with the game member mirroring the speed and a few other keys.
   void BuildSyncedRun() {
