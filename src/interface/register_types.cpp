@@ -16,6 +16,7 @@
 #include "interface/menus/menu_scene_controller.h"
 #include "interface/settings/pref_sync.h"
 #include "interface/settings/settings.h"
+#include "interface/settings/toggles.h"
 #include "platform/data/type.h"
 
 namespace tamsel::interface {
@@ -38,6 +39,12 @@ void RegisterTypes() {
 
   RegisterType<Settings>();
   RegisterType<PrefSync>();
+  RegisterType<SettingToggle>();
+  RegisterType<ConfirmationToggle>();
+  RegisterType<FPSToggle>();
+  RegisterType<ShadowsToggle>();
+  RegisterType<ScaleToggle>();
+  RegisterType<FPS>();
   RegisterType<Lighting>();
   RegisterType<LightingStandalone>();
   RegisterType<FaceUpwards>();

@@ -7,7 +7,9 @@
 #include "interface/interface_run.h"
 #include "interface/settings/pref_sync.h"
 #include "interface/settings/settings.h"
+#include "interface/settings/toggles.h"
 #include "platform/scene/time.h"
+#include "platform/ui/button.h"
 
 namespace tamsel::testing {
 namespace {
@@ -127,6 +129,39 @@ TEST_F(PrefSyncTest, MetaChangesAreStored) {
   EXPECT_EQ(Preferences::GetInt("seenHelp", -1), 0);
   EXPECT_EQ(Preferences::GetString("lastHero"), "cultist");
   EXPECT_FLOAT_EQ(Time::Scale(), 1.5f);
+}
+
+TEST_F(SettingsTest, MenuTogglesChangeTheirSettingAndNameIt) {
+  scene().BeginBuild();
+  Object& scaleObject = scene().CreateObject("Scale");
+  Button& scaleButton = scaleObject.AddComponent<Button>();
+  scaleObject.AddComponent<Text>();
+  scaleObject.AddComponent<ScaleToggle>();
+  Object& shadowsObject = scene().CreateObject("Shadows");
+  Text& shadowsText = shadowsObject.AddComponent<Text>();
+  auto& shadows = shadowsObject.AddComponent<ShadowsToggle>();
+  Object& counter = scene().CreateObject("FrameRate");
+  counter.AddComponent<Text>();
+  counter.AddComponent<FPS>();
+  scene().EndBuild();
+  Step();
+  EXPECT_FALSE(counter.ActiveSelf());
+  std::string seen;
+  for (int tap = 0; tap < 3; ++tap) {
+    scaleButton.onClick.Invoke();
+    seen += std::to_string(Settings::Scale().Value()) + " " +
+            scaleObject.GetComponent<Text>()->text + "; ";
+  }
+  EXPECT_EQ(seen, "1 Interface: medium; 2 Interface: small; 0 Interface: large; ");
+  EXPECT_EQ(shadowsText.text, "Shadows: off");
+  shadows.Tap();
+  EXPECT_TRUE(Settings::ShadowsOn().Value());
+  EXPECT_EQ(shadowsText.text, "Shadows: on");
+
+  Settings::FPSOn().SetValue(true);
+  EXPECT_TRUE(counter.ActiveSelf());
+  Step(30);
+  EXPECT_EQ(counter.GetComponent<Text>()->text, "60 FPS");
 }
 
 }  // namespace
