@@ -164,5 +164,47 @@ TEST_F(SettingsTest, MenuTogglesChangeTheirSettingAndNameIt) {
   EXPECT_EQ(counter.GetComponent<Text>()->text, "60 FPS");
 }
 
+class PerformanceScanTest : public InterfaceRun {
+ protected:
+  void SetUp() override {
+    scene().SetBuilder([this](Scene&, const std::string& name) {
+      if (name != TamselGameController::GameSceneName) return;
+      BeginRun();
+      scene().EndBuild();
+    });
+    Settings::Init();
+  }
+};
+
+TEST_F(PerformanceScanTest, FastGameSceneSwitchesShadowsOnAndScansOnce) {
+  struct Case {
+    const char* what;
+    float frameSeconds;
+    bool shadows;
+  };
+  // The scan waits 1 s, then counts frames for 3 s against 52.5 a second.
+  for (Case c : {Case{"50 a second", 0.02f, false}, Case{"60 a second", 1.0f / 60, true}}) {
+    SCOPED_TRACE(c.what);
+    UseFreshPreferences();
+    scene().Load(TamselGameController::GameSceneName);
+    Step(static_cast<int>(4.5f / c.frameSeconds), c.frameSeconds);
+    EXPECT_EQ(Settings::ShadowsOn().Value(), c.shadows);
+    EXPECT_EQ(Preferences::GetInt("hasScanned"), 1);
+  }
+  // Scanned: a later game scene runs no scan, so slow frames leave shadows on.
+  scene().Load(TamselGameController::GameSceneName);
+  Step(250, 0.02f);
+  EXPECT_TRUE(Settings::ShadowsOn().Value());
+}
+
+TEST_F(PerformanceScanTest, LeavingTheGameSceneEndsTheScanUnmarked) {
+  scene().Load(TamselGameController::GameSceneName);
+  Step(60);
+  scene().Load(TamselGameController::MenuSceneName);
+  Step(300);
+  EXPECT_FALSE(Preferences::HasKey("hasScanned"));
+  EXPECT_FALSE(Settings::ShadowsOn().Value());
+}
+
 }  // namespace
 }  // namespace tamsel::testing
