@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "framework/events/named_trigger.h"
 #include "framework/values/meta_reader.h"
 #include "interface/interface_run.h"
 #include "interface/layout/popup_widgets.h"
@@ -102,6 +103,30 @@ TEST_F(LayoutTest, ClosedPopupSlidesAScreenAwayOnce) {
     positioner->Deactivate();
     EXPECT_NEAR(popup->anchorMin.y, c.slidTo, 1e-5f);
   }
+}
+
+TEST_F(LayoutTest, ToggleButtonOpensItsPopupBesideItAndASecondTapClosesIt) {
+  BuildScreen();
+  PlaceOpener({1000, 500}, {100, 100});
+  Object& popupObject = popup->GetObject();
+  popupObject.SetActive(false);
+  // What a popup's data does on "dismissPopups".
+  int dismissed = 0;
+  Disposable closes = ENamedTrigger::Subscribe(Name("dismissPopups"), [&](const MemberPtr&) {
+    ++dismissed;
+    positioner->Deactivate();
+    popupObject.SetActive(false);
+  });
+  Button& button = opener->GetObject().AddComponent<Button>();
+  auto& toggle = opener->GetObject().AddComponent<TogglePopupButton>();
+  toggle._popup = Ref<Object>(&popupObject);
+  button.onClick.Invoke();
+  EXPECT_TRUE(popupObject.ActiveSelf());
+  EXPECT_TRUE(positioner->Active());
+  ExpectVec(popup->pivot, Vec2(0, 0));  // room up and to the right
+  button.onClick.Invoke();
+  EXPECT_FALSE(popupObject.ActiveSelf());
+  EXPECT_EQ(dismissed, 2);
 }
 
 TEST_F(LayoutTest, PivotClosesAShareOfTheGapEachRealFrameAndRests) {
