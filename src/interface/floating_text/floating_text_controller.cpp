@@ -74,7 +74,11 @@ void FloatingTextController::Flush() {
 
 void FloatingTextController::Created() {
   _instance = this;
-  ResetAtSceneUnload(&_instance, [] { _instance = nullptr; });
+  // Sums left over hold their members; an unloaded scene's units show nothing anyway.
+  ResetAtSceneUnload(&_instance, [] {
+    _instance = nullptr;
+    _aggs.clear();
+  });
 }
 
 void FloatingTextController::Destroyed() {
