@@ -62,6 +62,7 @@ TEST_F(WaveSystem, WaveTypesSetCountStrengthRewardsAndModels) {
   AdvanceTo(WaveController::MaxWave);
   ASSERT_EQ(WaveController::Waves().size(), 120u);
   OrderedMap<std::string, int> seen;
+  OrderedMap<const Template*, bool> models;
   FormulaMonsterLife life;
   FormulaMonsterGold gold;
   for (const auto& wave : WaveController::Waves()) {
@@ -88,8 +89,10 @@ TEST_F(WaveSystem, WaveTypesSetCountStrengthRewardsAndModels) {
               model.types.end())
         << w;
     for (const Template* each : wave->monstersToSpawn) EXPECT_EQ(each, wave->monstersToSpawn[0]);
+    models.Set(wave->monstersToSpawn[0], true);
   }
-  EXPECT_EQ(seen.Size(), 3u);  // "flying" is never drawn
+  EXPECT_EQ(seen.Size(), 3u);                                     // "flying" is never drawn
+  EXPECT_EQ(models.Size(), waves->_pendingMonsterModels.size());  // each model comes up in a run
   // Each wave's categories are its own, not the table's shared set.
   EXPECT_NE(WaveController::Waves()[0]->categories, WaveController::Waves()[1]->categories);
 }

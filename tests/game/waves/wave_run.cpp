@@ -63,8 +63,8 @@ void WaveRun::BuildRun(float timeBetweenWaves) {
   Object& wavesObject = scene().CreateObject("Waves", &root);
   waves = &wavesObject.AddComponent<WaveController>();
   waves->_timeBetweenWaves = timeBetweenWaves;
-  for (const char* model : {"goblin", "imp", "ogre", "wolf", "spider", "golem"})
-    waves->_pendingMonsterModels.push_back(TemplateRef{Name(std::string("monsters/") + model)});
+  waves->_pendingMonsterModels =
+      Resources::Template("monsters/waves").GetComponent<WaveController>()->_pendingMonsterModels;
   scene().EndBuild();
 
   Instantiate(Resources::Template("interface/floating_texts"), &root);
