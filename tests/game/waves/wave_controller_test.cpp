@@ -207,6 +207,16 @@ TEST_F(WaveSystem, LeaksTakePatronLifeOnceEachAndClearingStartsTheCountdown) {
   EXPECT_FLOAT_EQ(PatronLifeLeft(), PatronLife - 50);
 }
 
+TEST_F(WaveSystem, TheFirstMapsRoadTakesAWaveFromTheCaveToThePatron) {
+  BuildRunOnTheFirstMap();
+  StartFirstWave();
+  Wave* first = WaveController::CurrentWave();
+  EXPECT_LT(glm::distance(Monsters().front()->GetTransform().Position(), Vec3(-34, 0, -23)), 1.3f);
+  for (int frame = 0; frame < 1500 && first->EndedCount() < first->Size(); ++frame) Step(1, 0.1f);
+  EXPECT_EQ(first->EndedCount(), first->Size());
+  EXPECT_FLOAT_EQ(PatronLifeLeft(), PatronLife - 50);
+}
+
 TEST_F(WaveSystem, AnEarlyCallLeavesTheOldWaveToEndSilently) {
   BuildRun();
   StartFirstWave();
