@@ -6,6 +6,9 @@
 #include "game/monsters/monster.h"
 #include "game/monsters/monster_outcomes.h"
 #include "game/monsters/monster_validity.h"
+#include "game/offers/available_hero_controller.h"
+#include "game/offers/available_heroes.h"
+#include "game/offers/element_level_button.h"
 #include "game/patron/element.h"
 #include "game/patron/patron.h"
 #include "game/projectiles/buff_debuff.h"
@@ -36,6 +39,9 @@ void RegisterTypes() {
   RegisterType<PopulationCounter>();
   RegisterType<HeroData>();
   RegisterType<HeroMonster>();
+  RegisterType<AvailableHeroController>();
+  RegisterType<AvailableHeroes>();
+  RegisterType<ElementLevelButton>();
   RegisterType<Hero>();
   RegisterType<HeroBase>();
   RegisterType<OHeroEngage>();
