@@ -4,8 +4,8 @@
 #include <memory>
 #include <string>
 
-#include "diorama.h"
 #include "framework/register_types.h"
+#include "game/controller/tamsel_game_controller.h"
 #include "game/register_types.h"
 #include "heroes/register_types.h"
 #include "interface/register_types.h"
@@ -126,8 +126,7 @@ int main(int argc, char** argv) {
   MusicController::Init();
   Zelvora::Init();
 
-  BuildDiorama(engine.GetScene());
-  BuildAnimatedFigures(engine.GetScene());
+  resources.BuildScene(TamselGameController::MenuSceneName);
   host->Run(engine);
   if (std::getenv("TAMSEL_STATS")) PrintStats(renderer, *host);
   return 0;

@@ -1,6 +1,6 @@
 #include "game/register_types.h"
 
-#include "game/conditions/register_conditions.h"
+#include "game/conditions/game_conditions.h"
 #include "game/controller/layers.h"
 #include "game/controller/tamsel_game_controller.h"
 #include "game/monsters/monster.h"
@@ -18,6 +18,7 @@
 #include "game/units/hero_base.h"
 #include "game/units/hero_data.h"
 #include "game/units/hero_monster.h"
+#include "game/waves/d_waves.h"
 #include "game/waves/spawner.h"
 #include "game/waves/wave_controller.h"
 #include "game/waves/waypoint.h"
@@ -49,6 +50,7 @@ void RegisterTypes() {
   RegisterType<MDirect>();
   RegisterType<BuffDebuff>();
   RegisterType<WaveController>();
+  RegisterType<DWaves>();
   RegisterType<Spawner>();
   RegisterType<Waypoint>();
   RegisterType<_DVWaypointRandomPoint>();
@@ -57,7 +59,11 @@ void RegisterTypes() {
   RegisterType<_OMonsterReachDestination>();
   RegisterType<_OMonsterDie>();
   RegisterType<_OEnsureMonsterValidity>();
-  RegisterConditions();
+  RegisterType<_DVCanActivate>();
+  RegisterType<_DVIsInteractive>();
+  RegisterType<_DVIsInteractiveHero>();
+  RegisterType<_DVIsInteractiveMonster>();
+  RegisterType<_DVLevelCap>();
 }
 
 }  // namespace tamsel::game

@@ -29,8 +29,8 @@ void RegisterHierarchyTypes() {
                                                      {"Cooldown", Duration::IVType::Cooldown},
                                                      {"Temp", Duration::IVType::Temp}});
   RegisterEnum<HeroMonsterType>("HeroMonster.Type", {{"Both", HeroMonsterType::Both},
-                                                       {"Hero", HeroMonsterType::Hero},
-                                                       {"Monster", HeroMonsterType::Monster}});
+                                                     {"Hero", HeroMonsterType::Hero},
+                                                     {"Monster", HeroMonsterType::Monster}});
 }
 
 }  // namespace tamsel::framework

@@ -55,8 +55,8 @@ Vec3 ClosestOnBounds(const Collider& collider, const Vec3& point) {
 
 }  // namespace
 
-std::optional<float> Attack::Do(const ContextPtr& context, float amount, Name particles,
-                                Name sound, const std::shared_ptr<HMProjectile>& projectile,
+std::optional<float> Attack::Do(const ContextPtr& context, float amount, Name particles, Name sound,
+                                const std::shared_ptr<HMProjectile>& projectile,
                                 Collider* colliderHit, bool skipDodge, bool skipCrit) {
   if (!context || !context->dest) throw ArgumentError("Attack.Do: a hit needs a destination");
   const MemberPtr& src = context->src;
@@ -66,7 +66,8 @@ std::optional<float> Attack::Do(const ContextPtr& context, float amount, Name pa
   if ((!skipDodge || (!aegis && !skipCrit)) && !src)
     throw ArgumentError("Attack.Do: a rolled hit needs a source");
 
-  if (!skipDodge && Roll(dest->Ivs().Get(kDodge, categories) - src->Ivs().Get(kAccuracy, categories))) {
+  if (!skipDodge &&
+      Roll(dest->Ivs().Get(kDodge, categories) - src->Ivs().Get(kAccuracy, categories))) {
     game_required::ShowFloatingMessage(dest, EvadeText(), kDodgeStyle);
     SoundController::Play("evade");
     return std::nullopt;
@@ -124,11 +125,12 @@ std::optional<float> Attack::DoAOE(const ContextPtr& sourceContext,
     }
     // A unit without a hit collider shows its particle at its own position.
     Collider* collider = HeroMonster::GetRandomCollider(target);
-    Vec3 point = collider ? ClosestOnBounds(*collider, origin) : target->GameObject().transform.Position();
+    Vec3 point =
+        collider ? ClosestOnBounds(*collider, origin) : target->GameObject().transform.Position();
     Vec3 direction = point - origin;
     Quat rotation = glm::length(direction) > Epsilon ? LookRotation(direction) : Quat(1, 0, 0, 0);
-    Object& effect =
-        Instantiate(TamselGameController::Particle(aegis ? kAegisBlock : particles), point, rotation);
+    Object& effect = Instantiate(TamselGameController::Particle(aegis ? kAegisBlock : particles),
+                                 point, rotation);
     effect.transform.SetLocalScale(scale);
   }
   return multiplier;

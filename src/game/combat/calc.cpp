@@ -42,8 +42,8 @@ float ChangeFactors(const ContextPtr& context, Name resource) {
   CategorySetPtr categories = HMCommons::CombinedCategories(context);
   float factor = 1;
   if (const MemberPtr& src = Src(context)) {
-    factor *= Stat(src, kOChangePct, categories, resource) *
-              Stat(src, kOChangeMul, categories, resource);
+    factor *=
+        Stat(src, kOChangePct, categories, resource) * Stat(src, kOChangeMul, categories, resource);
   }
   if (const MemberPtr& dest = Dest(context)) {
     factor *= Stat(dest, kIChangePct, categories, resource) *
@@ -130,8 +130,7 @@ float Calc::Distance(float amount, const ContextPtr& context) {
 float Calc::TriggerChance(float amount, const ContextPtr& context) {
   const MemberPtr& src = Src(context);
   if (!src) return amount;
-  return amount * Stat(src, kTriggerPct, src->categories) *
-         Stat(src, kTriggerMul, src->categories);
+  return amount * Stat(src, kTriggerPct, src->categories) * Stat(src, kTriggerMul, src->categories);
 }
 
 float Calc::TempDuration(float amount, const ContextPtr& context) {

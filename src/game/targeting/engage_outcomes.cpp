@@ -34,8 +34,8 @@ void OHeroEngage::DoOutcome(const ContextPtr& context) {
   if (!context || !context->src) return;
   const MemberPtr& src = context->src;
   MemberPtr hero = src->HierarchyParent();
-  Ref<Animator> animator = hero ? DVMeta<Ref<Animator>>::GetOrDefault(hero, kAnimator, false)
-                                : Ref<Animator>();
+  Ref<Animator> animator =
+      hero ? DVMeta<Ref<Animator>>::GetOrDefault(hero, kAnimator, false) : Ref<Animator>();
   auto outcomes = std::make_shared<HMTempOutcomes>();
   outcomes->play = std::make_shared<OCall>([animator] {
     if (animator) animator->SetTrigger(kEngage);
@@ -68,8 +68,7 @@ void OLookAtEventTarget::DoOutcome(const ContextPtr& context) {
   }
   if (!rotate || !event) return;
   const ContextPtr& target = event->Context()->Value();
-  if (!target || !target->dest || target->dest->Destroyed() || !target->dest->HasLiveHost())
-    return;
+  if (!target || !target->dest || target->dest->Destroyed() || !target->dest->HasLiveHost()) return;
   Vec3 r = rotate->Position();
   Vec3 t = target->dest->GameObject().transform.Position();
   Vec3 direction(t.x - r.x, includeYAxis ? t.y - r.y : 0, t.z - r.z);

@@ -94,13 +94,14 @@ Disposable HeroHelper::MaintainScaleByIV(const MemberPtr& hm, Transform& tfm, fl
   return std::move(bag).ToDisposable();
 }
 
-HeroHelper::TargetValue HeroHelper::PrepareStandardTargeter(
-    Hero& hero, Precondition precondition, Condition condition, Event& event, float baseRadius,
-    Name metaToSet, Name scaleIv, HeroMonster::Type) {
+HeroHelper::TargetValue HeroHelper::PrepareStandardTargeter(Hero& hero, Precondition precondition,
+                                                            Condition condition, Event& event,
+                                                            float baseRadius, Name metaToSet,
+                                                            Name scaleIv, HeroMonster::Type) {
   PrepareEvent(hero, std::move(precondition), std::move(condition), event, baseRadius, scaleIv);
   std::weak_ptr<HierarchyMember> weak = hero.HM();
-  hero.Watches().Add(Extensions::SubscribeAndDo(
-      *event.Context(), [weak, metaToSet](const ContextPtr& context) {
+  hero.Watches().Add(
+      Extensions::SubscribeAndDo(*event.Context(), [weak, metaToSet](const ContextPtr& context) {
         MemberPtr member = weak.lock();
         if (!member || member->Destroyed()) return;
         OSetMeta::Do(member, metaToSet, Any(context ? context->dest : MemberPtr()));
@@ -112,9 +113,9 @@ HeroHelper::TargetValue HeroHelper::PrepareStandardTargeter(
   return value;
 }
 
-void HeroHelper::PrepareStandardEngager(Hero& hero, Precondition precondition,
-                                        Condition condition, Event& event, float baseRadius,
-                                        Name scaleIv, HeroMonster::Type) {
+void HeroHelper::PrepareStandardEngager(Hero& hero, Precondition precondition, Condition condition,
+                                        Event& event, float baseRadius, Name scaleIv,
+                                        HeroMonster::Type) {
   PrepareEvent(hero, std::move(precondition), std::move(condition), event,
                baseRadius + TamselGameController::EngageExtraDistance, scaleIv);
   Ref<Animator> animator = hero.animator;

@@ -47,8 +47,8 @@ struct HeroHelper {
   /// Wires the attack targeter: the hero member's meta `metaToSet` follows the event's target.
   /// Returns that meta, live. `targetType` is accepted for symmetry; the tests decide the kind.
   static TargetValue PrepareStandardTargeter(Hero& hero, Precondition precondition,
-                                             Condition condition, Event& event,
-                                             float baseRadius, Name metaToSet, Name scaleIv,
+                                             Condition condition, Event& event, float baseRadius,
+                                             Name metaToSet, Name scaleIv,
                                              HeroMonster::Type targetType);
   /// Wires the engager, whose reach is the attack's plus the engage distance: the animator's
   /// "engaged" follows whether it has a target.

@@ -112,9 +112,7 @@ void Hero::Destroyed() {
   HeroMonster::Destroyed();
 }
 
-bool Hero::MayAct() const {
-  return !_acted && !GetObject().Destroying() && hm && !hm->Destroyed();
-}
+bool Hero::MayAct() const { return !_acted && !GetObject().Destroying() && hm && !hm->Destroyed(); }
 
 void Hero::Sell(const ContextPtr&) {
   if (!MayAct()) return;

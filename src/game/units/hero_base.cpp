@@ -56,8 +56,8 @@ void HeroBase::EvaluateLevel() {
   if (!_levelCap || !_experience) return;
   int level = DVMeta<int>::GetOrDefault(_hm, kLevel, false);
   float experience = _experience->Value();
-  int cap = TamselGameController::HeroBaseLevelCap() +
-            static_cast<int>(std::floor(_levelCap->Value()));
+  int cap =
+      TamselGameController::HeroBaseLevelCap() + static_cast<int>(std::floor(_levelCap->Value()));
   const auto* range = TamselGameController::LevelExperienceRanges().Find(level);
   if (level <= cap && range && range->first <= experience && experience < range->second) return;
   int reached = Calc::LevelGivenExperience(experience, cap);

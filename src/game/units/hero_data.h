@@ -45,12 +45,8 @@ class HeroData : public Shared {
   const Sprite& Icon() const { return icon; }
   const Element& GetElement() const { return element.Get(); }
   // Virtual so that a tier built in code can link to others without a pack.
-  virtual const HeroData* NextTier() const {
-    return nextTier.Empty() ? nullptr : &nextTier.Get();
-  }
-  virtual const HeroData* PrevTier() const {
-    return prevTier.Empty() ? nullptr : &prevTier.Get();
-  }
+  virtual const HeroData* NextTier() const { return nextTier.Empty() ? nullptr : &nextTier.Get(); }
+  virtual const HeroData* PrevTier() const { return prevTier.Empty() ? nullptr : &prevTier.Get(); }
   /// This tier's cost and the cost of every tier before it: what the hero has paid in all.
   float SummonCostChain() const;
   /// The tier-1 asset of the chain.

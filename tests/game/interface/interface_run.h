@@ -23,10 +23,12 @@
 #include "support/game_fixture.h"
 
 namespace tamsel::testing {
+// Each test file has its own copy: two interface fixtures share the name.
+namespace {
 
-class InterfaceTest : public GameTest {
+class InterfaceRun : public GameTest {
  protected:
-  InterfaceTest() { UseFreshPreferences(); }
+  InterfaceRun() { UseFreshPreferences(); }
 
   /// Forgets every stored preference and reads the settings again.
   static void UseFreshPreferences() {
@@ -89,4 +91,5 @@ class InterfaceTest : public GameTest {
   TamselGameController* controller = nullptr;
 };
 
+}  // namespace
 }  // namespace tamsel::testing

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "framework/events/named_trigger.h"
 #include "framework/extensions.h"
 #include "framework/hierarchy/hm_projectile.h"
 #include "framework/outcomes/change_resource.h"
@@ -57,8 +58,8 @@ TEST_F(HeroTest, TierAppliesItsDataAndListsItsButtons) {
   EXPECT_EQ(upgrade.Find(Name("summonElementLevel"))->As<int>(), 1);
   EXPECT_EQ(first.UpgradeHero(), &chain.tiers[1]);
 
-  auto lastButtons = DVMeta<HeroButtonListPtr>::GetOrDefault(last.HM(), Name("heroButtonsUsed"),
-                                                             false);
+  auto lastButtons =
+      DVMeta<HeroButtonListPtr>::GetOrDefault(last.HM(), Name("heroButtonsUsed"), false);
   ASSERT_EQ(lastButtons->buttons.size(), 1u);
   EXPECT_TRUE(lastButtons->buttons[0].second.Find(Name("sellCallback")));
   EXPECT_EQ(last.UpgradeHero(), nullptr);
@@ -182,6 +183,33 @@ TEST_F(HeroTest, ShotsInFlightEndQuietlyWhenTheirHeroGoes) {
   // Only the kept hero's shot arrives.
   EXPECT_EQ(hits, 1);
   EXPECT_FLOAT_EQ(Resource(monster, "life"), 90);
+}
+
+TEST_F(HeroTest, PointerAndKillsReachTheirListeners) {
+  BuildRun();
+  TestHero& hero = AddHero(chain.tiers[0]);
+  Step();
+  std::vector<std::pair<std::string, MemberPtr>> raised;
+  std::vector<Disposable> listening;
+  for (const char* name : {"heroMouseEnter", "heroMouseExit", "nonUITouch"}) {
+    listening.push_back(ENamedTrigger::Subscribe(
+        Name(name),
+        [&raised, name](const MemberPtr& caller) { raised.emplace_back(name, caller); }));
+  }
+  HeroBase& base = *hero.Base();
+  base.OnPointerEnter();
+  base.OnPointerExit();
+  base.OnPointerDown();
+  base.OnPointerUp();
+  const MemberPtr& hm = hero.HM();
+  EXPECT_EQ(raised, (std::vector<std::pair<std::string, MemberPtr>>{
+                        {"heroMouseEnter", hm}, {"heroMouseExit", hm}, {"nonUITouch", nullptr}}));
+
+  int kills = 0;
+  base.Killed(nullptr, nullptr);  // nobody listens yet
+  Disposable counting = base.onKill.Add([&kills](const ContextPtr&, Monster*) { ++kills; });
+  base.Killed(Context::Make(hm, hm), nullptr);
+  EXPECT_EQ(kills, 1);
 }
 
 }  // namespace

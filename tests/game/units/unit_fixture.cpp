@@ -24,6 +24,7 @@ TestHero& TestHero::Build(Object& base, const TestTier& tier) {
   Animator& animator = model.AddComponent<Animator>();
   animator.floats[Name("attackSpeed")] = 1;
   animator.bools[Name("engaged")] = false;
+  for (const char* trigger : {"attack", "engage", "disengage"}) animator.triggers.Add(trigger);
   Object& body = scene.CreateObject("Body", &model);
   body.SetLayer(GameLayers::Hero);
   body.AddComponent<SphereCollider>().radius = 0.5f;
@@ -82,9 +83,9 @@ float UnitTest::Resource(const MemberPtr& hm, const char* name) {
 }
 
 std::shared_ptr<ReactiveValue<float>> UnitTest::AddStat(const MemberPtr& hm, const char* key,
-                                                         float value) {
+                                                        float value, const char* resource) {
   auto stat = std::make_shared<ReactiveValue<float>>(value);
-  hm->Ivs().Set(Name(key), stat);
+  hm->Ivs().Set(Name(key), stat, Name(), *resource ? Name(resource) : Name());
   return stat;
 }
 

@@ -77,8 +77,9 @@ class UnitTest : public GameTest {
   TestHero& AddHero(const TestTier& tier, const Vec3& position = Vec3(0));
   float Resource(const MemberPtr& hm, const char* name);
   /// Adds a live stat contribution and returns it, so a test can change or remove it.
-  std::shared_ptr<ReactiveValue<float>> AddStat(const MemberPtr& hm, const char* key,
-                                                float value);
+  /// Change modifiers ("o_change", "i_change") are given for a resource.
+  std::shared_ptr<ReactiveValue<float>> AddStat(const MemberPtr& hm, const char* key, float value,
+                                                const char* resource = "");
 
   TamselGameController* controller = nullptr;
   Object* patron = nullptr;
