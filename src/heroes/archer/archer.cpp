@@ -69,6 +69,9 @@ const ArcherTier1& Archer::ArcherData() const {
 void Archer::CreationSetUp() {
   Hero::CreationSetUp();
   const ArcherTier1& tier = ArcherData();
+  if (!engager || !attackTargeter || !abilityAttack) {
+    throw InvalidOperationError(Path() + ": an archer needs its engager, targeter and attack");
+  }
   SharedPieces& shared = Pieces();
   if (!shared.precondition) {
     shared.precondition = HeroHelper::PreconditionStandard(HeroMonster::Type::Monster);
@@ -85,9 +88,6 @@ void Archer::CreationSetUp() {
       HeroHelper::ConditionStandardReactive(shared.burnDebuffCategories, hm, hm->categories);
 
   HeroHelper::MaintainAnimatorAttackSpeed(*this);
-  if (!engager || !attackTargeter || !abilityAttack) {
-    throw InvalidOperationError(Path() + ": an archer needs its engager, targeter and attack");
-  }
   HeroHelper::PrepareStandardEngager(*this, shared.precondition, _attackConditionReactive, *engager,
                                      tier.AttackRange(), kDistance, HeroMonster::Type::Monster);
   TargetMonster = HeroHelper::PrepareStandardTargeter(

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "framework/outcomes/o_set_meta.h"
+#include "game/controller/tamsel_game_controller.h"
 #include "heroes/archer/archer.h"
 #include "platform/data/resources.h"
 #include "platform/data/template.h"
@@ -23,6 +24,13 @@ struct Change {
 
 class ArcherTest : public UnitTest {
  protected:
+  /// The run, with the particle effects an archer's hits name.
+  void BuildRun() {
+    UnitTest::BuildRun();
+    controller->particles[Name("firePuff")] = TemplateRef{Name("effects/fire_burst")};
+    controller->particles[Name("fireWithLightTrail")] =
+        TemplateRef{Name("effects/fire_with_light_trail")};
+  }
   /// A first-tier Archer at the origin that never lands a critical hit.
   Archer& AddArcher() {
     Object& base = Instantiate(Resources::Template("units/hero_base"), patron);
