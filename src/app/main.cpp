@@ -9,6 +9,7 @@
 #include "game/register_types.h"
 #include "heroes/register_types.h"
 #include "interface/register_types.h"
+#include "interface/settings/settings.h"
 #include "items/register_types.h"
 #include "platform/assets/pack_assets.h"
 #include "platform/data/pack.h"
@@ -125,6 +126,7 @@ int main(int argc, char** argv) {
   SoundController::Init();
   MusicController::Init();
   Zelvora::Init();
+  Settings::Init();
 
   resources.BuildScene(TamselGameController::MenuSceneName);
   host->Run(engine);

@@ -13,6 +13,7 @@
 #include "interface/layout/speed_button.h"
 #include "interface/layout/start_next_wave_button.h"
 #include "interface/layout/value_label.h"
+#include "interface/menus/load_scene_button.h"
 #include "interface/menus/menu_scene_controller.h"
 #include "interface/placement/available_hero_button.h"
 #include "interface/placement/hero_placement_circle.h"
@@ -67,6 +68,7 @@ void RegisterTypes() {
   RegisterType<ValueLabel>();
   RegisterType<PopulationFeed>();
   RegisterType<MenuSceneController>();
+  RegisterType<LoadSceneButton>();
   RegisterType<AvailableHeroButton>();
   RegisterType<HeroPlacementCircle>();
   RegisterType<HeroPlacementCircleInner>();

@@ -38,6 +38,7 @@ void ValueLabel::FirstFrame() {
 
 void ValueLabel::Show(float value) {
   if (!label) return;
+  value += offset;
   if (!formatKey.empty() && LocalisationController::Loaded())
     label->text = CF::Do(formatKey, value);
   else
@@ -69,7 +70,8 @@ void ValueLabel::Describe(Type<ValueLabel>& type) {
       .Field("source", &ValueLabel::source)
       .Field("kind", &ValueLabel::kind)
       .Field("key", &ValueLabel::key)
-      .Field("formatKey", &ValueLabel::formatKey);
+      .Field("formatKey", &ValueLabel::formatKey)
+      .Field("offset", &ValueLabel::offset);
 }
 
 }  // namespace tamsel

@@ -23,6 +23,8 @@ class ValueLabel final : public Component {
   Kind kind = Kind::Resource;
   Name key;
   std::string formatKey;
+  /// Added before showing: the wave index shows as the wave the player counts from 1.
+  float offset = 0;
 
   void FirstFrame() override;
   void Destroyed() override { _watches.Dispose(); }
