@@ -210,7 +210,7 @@ TEST_F(LayoutTest, TopStripShowsTheRunsNumbers) {
   EXPECT_EQ(text("Gold"), "100");
   EXPECT_EQ(text("Life"), "20");
   EXPECT_EQ(text("Population"), "0/8");
-  EXPECT_EQ(text("Wave"), "Wave 4");
+  EXPECT_EQ(text("Wave"), "Wave 5");  // the index counts from 0, the player from 1
 }
 
 }  // namespace
