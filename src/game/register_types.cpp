@@ -1,11 +1,14 @@
 #include "game/register_types.h"
 
-#include "game/conditions/register_conditions.h"
+#include "game/conditions/game_conditions.h"
 #include "game/controller/layers.h"
 #include "game/controller/tamsel_game_controller.h"
 #include "game/monsters/monster.h"
 #include "game/monsters/monster_outcomes.h"
 #include "game/monsters/monster_validity.h"
+#include "game/offers/available_hero_controller.h"
+#include "game/offers/available_heroes.h"
+#include "game/offers/element_level_button.h"
 #include "game/patron/element.h"
 #include "game/patron/patron.h"
 #include "game/projectiles/buff_debuff.h"
@@ -15,6 +18,7 @@
 #include "game/units/hero_base.h"
 #include "game/units/hero_data.h"
 #include "game/units/hero_monster.h"
+#include "game/waves/d_waves.h"
 #include "game/waves/spawner.h"
 #include "game/waves/wave_controller.h"
 #include "game/waves/waypoint.h"
@@ -35,6 +39,9 @@ void RegisterTypes() {
   RegisterType<PopulationCounter>();
   RegisterType<HeroData>();
   RegisterType<HeroMonster>();
+  RegisterType<AvailableHeroController>();
+  RegisterType<AvailableHeroes>();
+  RegisterType<ElementLevelButton>();
   RegisterType<Hero>();
   RegisterType<HeroBase>();
   RegisterType<OHeroEngage>();
@@ -43,6 +50,7 @@ void RegisterTypes() {
   RegisterType<MDirect>();
   RegisterType<BuffDebuff>();
   RegisterType<WaveController>();
+  RegisterType<DWaves>();
   RegisterType<Spawner>();
   RegisterType<Waypoint>();
   RegisterType<_DVWaypointRandomPoint>();
@@ -51,7 +59,11 @@ void RegisterTypes() {
   RegisterType<_OMonsterReachDestination>();
   RegisterType<_OMonsterDie>();
   RegisterType<_OEnsureMonsterValidity>();
-  RegisterConditions();
+  RegisterType<_DVCanActivate>();
+  RegisterType<_DVIsInteractive>();
+  RegisterType<_DVIsInteractiveHero>();
+  RegisterType<_DVIsInteractiveMonster>();
+  RegisterType<_DVLevelCap>();
 }
 
 }  // namespace tamsel::game

@@ -13,6 +13,7 @@ namespace tamsel {
 
 class Object;
 class Monster;
+class HeroData;
 class Collider;
 class HMProjectile;
 class ItemInstance;
@@ -39,6 +40,8 @@ Name InterfaceState();
 
 /// The item rolls of a killed monster.
 void RollMonsterItems(Monster& monster);
+/// Gives a new offer button on `button` the hero tier it offers.
+void InitAvailableHeroButton(Object& button, const HeroData& hero);
 /// Puts a carried item into storage at its front; it is carried by no hero from then on.
 void DepositItem(const std::shared_ptr<ItemInstance>& item);
 /// Takes an item off its hero into storage.

@@ -1,32 +1,71 @@
-// What the game rules ask of the interface.
+// What the game rules and the hero types ask of the interface.
 
+#include <string>
+
+#include "framework/hierarchy/hm_projectile.h"
+#include "game/controller/tamsel_game_controller.h"
 #include "game/required.h"
+#include "heroes/required.h"
 #include "interface/effects/particle_manager.h"
 #include "interface/floating_text/floating_text_controller.h"
+#include "interface/health_bar/monster_health_bar.h"
 #include "interface/input/ui_controller.h"
+#include "interface/placement/available_hero_button.h"
+#include "platform/physics/collider.h"
 #include "platform/scene/object.h"
 
 namespace tamsel::game_required {
 
-// A scene without a floating-text layer (the title, a test) shows none.
 void ShowFloatingText(const MemberPtr& member, float number, Name style) {
-  if (FloatingTextController::Exists()) FloatingTextController::Create(member, number, style);
+  FloatingTextController::Create(member, number, style);
+}
+
+void ShowFloatingMessage(const MemberPtr& member, const std::string& message, Name style) {
+  FloatingTextController::Create(member, Any(message), style);
+}
+
+void ShowDamageText(const MemberPtr& member, float change, Name style) {
+  FloatingTextController::CreateDamage(member, change, style);
 }
 
 void ParticlesRefreshed(Object& instance) {
   if (auto* particles = instance.GetComponent<ParticleManager>()) particles->Refreshed();
 }
 
-// Health bars and particle effects on units come with their displays.
-void SetUpMonsterHealthBar(Object&, Monster&) {}
-void PlayParticles(const MemberPtr&, Name) {}
+void ParticlesFromProjectile(const std::shared_ptr<HMProjectile>& projectile, Collider* colliderHit,
+                             Name particle) {
+  if (!colliderHit) return;
+  if (projectile && projectile->projectile) {
+    ParticleManager::DoFromProjectile(*projectile, *colliderHit, particle);
+    return;
+  }
+  // A hit without its shot (an area hit): the effect plays on the collider as it is.
+  Instantiate(TamselGameController::Particle(particle), &colliderHit->GetObject());
+}
 
-// Combat's texts and hit particles are shown once the floating texts and particles exist.
-void ShowFloatingMessage(const MemberPtr&, const std::string&, Name) {}
-void ShowDamageText(const MemberPtr&, float, Name) {}
-void ParticlesFromProjectile(const std::shared_ptr<HMProjectile>&, Collider*, Name) {}
+void PlayParticles(const MemberPtr& member, Name effect) { ParticleManager::Do(member, effect); }
+
+void SetUpMonsterHealthBar(Object& bar, Monster& monster) {
+  if (auto* health = bar.GetComponent<MonsterHealthBar>()) health->SetUp(monster);
+}
 
 MemberPtr InterfaceMember() { return UIController::HM; }
 Name InterfaceState() { return Name(UIController::State); }
 
+void InitAvailableHeroButton(Object& button, const HeroData& hero) {
+  if (auto* offer = button.GetComponent<AvailableHeroButton>()) offer->Init(hero);
+}
+
 }  // namespace tamsel::game_required
+
+namespace tamsel::heroes_required {
+
+void PrepareBuffDebuffFromProjectile(Object& effect,
+                                     const std::shared_ptr<HMProjectile>& projectile,
+                                     Collider* colliderHit, Name particle, Vec3 scale) {
+  auto* particles = effect.GetComponent<ParticleManager>();
+  if (!particles || !projectile || !colliderHit) return;
+  particles->PrepareBuffDebuffFromProjectile(*projectile, *colliderHit, particle, scale);
+}
+
+}  // namespace tamsel::heroes_required

@@ -2,18 +2,24 @@
 
 #include "interface/camera/main_camera.h"
 #include "interface/confirm/confirm_cancel_buttons.h"
-#include "interface/input/ui_controller.h"
 #include "interface/effects/lighting.h"
 #include "interface/effects/particle_manager.h"
 #include "interface/floating_text/floating_text.h"
 #include "interface/floating_text/floating_text_controller.h"
+#include "interface/health_bar/monster_health_bar.h"
+#include "interface/input/ui_controller.h"
 #include "interface/layout/popup_widgets.h"
 #include "interface/layout/quadrant_positioner.h"
 #include "interface/layout/speed_button.h"
+#include "interface/layout/start_next_wave_button.h"
 #include "interface/layout/value_label.h"
 #include "interface/menus/menu_scene_controller.h"
+#include "interface/placement/available_hero_button.h"
+#include "interface/placement/hero_placement_circle.h"
+#include "interface/placement/hero_placement_circle_inner.h"
 #include "interface/settings/pref_sync.h"
 #include "interface/settings/settings.h"
+#include "interface/settings/toggles.h"
 #include "platform/data/type.h"
 
 namespace tamsel::interface {
@@ -29,13 +35,19 @@ void RegisterTypes() {
   RegisterEnum<Pivot::Axis>("Pivot.Axis",
                             {{"X", Pivot::Axis::X}, {"Y", Pivot::Axis::Y}, {"Z", Pivot::Axis::Z}});
 
-  RegisterEnum<ValueLabel::Source>(
-      "ValueLabel.Source", {{"Patron", ValueLabel::Source::Patron}, {"Game", ValueLabel::Source::Game}});
-  RegisterEnum<ValueLabel::Kind>(
-      "ValueLabel.Kind", {{"Resource", ValueLabel::Kind::Resource}, {"Meta", ValueLabel::Kind::Meta}});
+  RegisterEnum<ValueLabel::Source>("ValueLabel.Source", {{"Patron", ValueLabel::Source::Patron},
+                                                         {"Game", ValueLabel::Source::Game}});
+  RegisterEnum<ValueLabel::Kind>("ValueLabel.Kind", {{"Resource", ValueLabel::Kind::Resource},
+                                                     {"Meta", ValueLabel::Kind::Meta}});
 
   RegisterType<Settings>();
   RegisterType<PrefSync>();
+  RegisterType<SettingToggle>();
+  RegisterType<ConfirmationToggle>();
+  RegisterType<FPSToggle>();
+  RegisterType<ShadowsToggle>();
+  RegisterType<ScaleToggle>();
+  RegisterType<FPS>();
   RegisterType<Lighting>();
   RegisterType<LightingStandalone>();
   RegisterType<FaceUpwards>();
@@ -43,15 +55,20 @@ void RegisterTypes() {
   RegisterType<ParticleManager>();
   RegisterType<FloatingTextController>();
   RegisterType<FloatingText>();
+  RegisterType<MonsterHealthBar>();
   RegisterType<QuadrantPositioner>();
   RegisterType<TogglePopupButton>();
   RegisterType<Pivot>();
   RegisterType<InnerScaler>();
   RegisterType<LayoutMatchHeight>();
   RegisterType<SpeedButton>();
+  RegisterType<StartNextWaveButton>();
   RegisterType<ValueLabel>();
   RegisterType<PopulationFeed>();
   RegisterType<MenuSceneController>();
+  RegisterType<AvailableHeroButton>();
+  RegisterType<HeroPlacementCircle>();
+  RegisterType<HeroPlacementCircleInner>();
 }
 
 }  // namespace tamsel::interface

@@ -155,6 +155,7 @@ CookResult Cook(const CookInput& input) {
     }
     ReadContext context(types, pack.Files(), &pack.Assets());
     context.errors = &errors;
+    context.used = &result.used;  // a document's icons are packed like a template's
     context.Guard([&] { context.ReadObject(doc, type); });
     pack.AddDocument(kind, file.name, std::move(doc));
   }

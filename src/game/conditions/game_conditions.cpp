@@ -1,6 +1,7 @@
 #include "game/conditions/game_conditions.h"
 
 #include "framework/hierarchy/hierarchy_member.h"
+#include "game/combat/calc.h"
 
 namespace tamsel {
 namespace {
@@ -63,5 +64,13 @@ void _DVIsInteractiveHero::Describe(Type<_DVIsInteractiveHero>& type) {
 void _DVIsInteractiveMonster::Describe(Type<_DVIsInteractiveMonster>& type) {
   type.Base<_DVIsInteractive>();
 }
+
+int _DVLevelCap::_Get(const ContextPtr& context) { return Calc::LevelCap(Subject(context, true)); }
+
+ReactiveShare<int> _DVLevelCap::_GetReactive(const ContextPtr& context) {
+  return Calc::LevelCapReactive(Subject(context, true));
+}
+
+void _DVLevelCap::Describe(Type<_DVLevelCap>& type) { type.Base<DynamicValueReactive<int>>(); }
 
 }  // namespace tamsel

@@ -49,4 +49,14 @@ class _DVIsInteractiveMonster final : public _DVIsInteractive {
   static void Describe(Type<_DVIsInteractiveMonster>& type);
 };
 
+/// The hero level cap of the context's destination.
+class _DVLevelCap final : public DynamicValueReactive<int> {
+ public:
+  static void Describe(Type<_DVLevelCap>& type);
+
+ protected:
+  int _Get(const ContextPtr& context) override;
+  ReactiveShare<int> _GetReactive(const ContextPtr& context) override;
+};
+
 }  // namespace tamsel

@@ -14,6 +14,7 @@
 #include "game/monsters/monster.h"
 #include "game/patron/patron.h"
 #include "game/required.h"
+#include "game/units/hero_base.h"
 #include "game/waves/wave.h"
 #include "platform/core/math.h"
 #include "platform/core/random.h"
@@ -146,7 +147,9 @@ void _OMonsterDie::DoOutcome(const ContextPtr& context) {
   if (Animator* animator = monster->GetAnimator()) animator->SetTrigger(kDie);
   if (monster->wave) monster->wave->RegisterDeath(*monster);
   if (monster) monster->onDie.Invoke(context);
-  // The hero's kill notice belongs here, once heroes keep their kills.
+  if (hero && monster)
+    if (HeroBase* heroBase = hero->GameObject().GetComponent<HeroBase>())
+      heroBase->Killed(context, monster.Get());
   SoundController::Play("die");
   if (base) {
     Scheduler::Get()

@@ -114,7 +114,10 @@ void WaveController::UpdatePools() {
     }
     _pending.erase(_pending.begin() + static_cast<std::ptrdiff_t>(i));
   }
+  UpdateAbilityPools(n);
 }
+
+void WaveController::UpdateAbilityPools(int) {}
 
 void WaveController::PrepareWaves() {
   while (PreparedCount() < MaxWave && PreparedCount() < _current + WavesToPreparedAhead + 1) {
@@ -150,12 +153,13 @@ void WaveController::PrepareWave() {
 }
 
 WaveAbilities WaveController::DrawAbilities(int wave) {
-  // Asked in wave order so that the step tables stay in step with the waves they answer.
-  _minAbilities.Get(wave);
-  _maxAbilities.Get(wave);
-  _blankChance.Get(wave);
-  _helpfulChance.Get(wave);
-  return nullptr;
+  const int slots = Random::Range(_minAbilities.Get(wave), _maxAbilities.Get(wave) + 1);
+  const float blank = _blankChance.Get(wave)(wave);
+  const float helpful = _helpfulChance.Get(wave);
+  std::vector<const Template*> drawn =
+      DrawAbilitySlots<const Template*>(slots, helpful, blank, _abilityPools, nullptr);
+  if (drawn.empty()) return nullptr;
+  return std::make_shared<const std::vector<const Template*>>(std::move(drawn));
 }
 
 void WaveController::Advance(bool immediately) {

@@ -7,6 +7,7 @@
 
 #include "framework/hierarchy/duration.h"
 #include "framework/weighted_pool.h"
+#include "game/waves/ability_slots.h"
 #include "game/waves/monster_formulas.h"
 #include "game/waves/wave.h"
 #include "platform/core/disposable.h"
@@ -55,7 +56,8 @@ class WaveController final : public Component {
   static void ProceedToNextWave(bool immediately);
 
   int PreparedCount() const { return static_cast<int>(_waves.size()); }
-  /// Makes the monster models whose wave has come drawable, for the wave about to be prepared.
+  /// Makes the monster models (and abilities) whose wave has come drawable, for the wave about to
+  /// be prepared.
   void UpdatePools();
 
   void Created() override;
@@ -66,14 +68,18 @@ class WaveController final : public Component {
  private:
   void PrepareWaves();
   void PrepareWave();
-  /// The ability draw of the wave about to be prepared. Abilities are not drawn yet: every wave
-  /// carries none, and this is the one place the draw goes in.
+  /// The ability draw of wave `wave` (1-based), from the ability pools.
   WaveAbilities DrawAbilities(int wave);
+  /// Where monster abilities open up as the waves go by. None do yet: the ability pools stay
+  /// empty, so every wave carries no abilities, until abilities can say when they come, how
+  /// likely they are, whether they help, and what they exclude.
+  void UpdateAbilityPools(int wave);
   void Advance(bool immediately);
 
   static inline WaveController* _instance = nullptr;
 
   std::vector<const Template*> _pending;
+  AbilityPools<const Template*> _abilityPools;
   OrderedMap<std::string, WeightedRandomPool<const Template*>> _modelPools;
   FormulaMonstersPerWave _monstersPerWave;
   FormulaMonsterSpawnRate _spawnRate;

@@ -7,8 +7,8 @@
 #include "framework/values/meta_reader.h"
 #include "game/controller/game_controller.h"
 #include "game/controller/tamsel_game_controller.h"
-#include "interface/camera/camera_zoom_setting.h"
 #include "interface/input/ui_controller.h"
+#include "interface/settings/settings.h"
 #include "platform/data/type.h"
 #include "platform/host/host.h"
 #include "platform/host/input.h"
@@ -70,7 +70,7 @@ void MainCamera::FirstFrame() {
                                             [this](const MemberPtr& hero) { GlideTo(hero); }));
     _watches.Add(std::move(selected).ToDisposable());
   }
-  Zoom(CameraZoomSetting::Read(clampZoomMin, clampZoomMax));
+  Zoom(StoredZoom(clampZoomMin, clampZoomMax));
 }
 
 void MainCamera::Destroyed() {
@@ -79,10 +79,16 @@ void MainCamera::Destroyed() {
   if (Camera.Get() == GetObject().GetComponent<tamsel::Camera>()) Camera = nullptr;
 }
 
+float MainCamera::StoredZoom(float min, float max) {
+  // A zoom this camera would refuse is a damaged store, not a wish for its nearest limit.
+  float stored = Settings::Zoom().Value();
+  return stored >= min && stored <= max ? stored : Settings::ReferenceZoom;
+}
+
 void MainCamera::Zoom(float newFov) {
   tamsel::Camera& camera = Own();
   camera.fieldOfView = std::clamp(newFov, clampZoomMin, clampZoomMax);
-  CameraZoomSetting::Write(camera.fieldOfView);
+  Settings::Zoom().SetValue(camera.fieldOfView);
   UpdateClamping();
   UpdatePosition(GetTransform().Position());
 }

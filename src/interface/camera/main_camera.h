@@ -48,6 +48,9 @@ class MainCamera final : public Component {
   float pushSpeed = 1;
   float pushPadding = 0.01f;
 
+  /// The player's stored zoom, or the default zoom when it lies outside [min, max].
+  static float StoredZoom(float min, float max);
+
   void Zoom(float newFov);
   void ZoomDelta(float delta);
   void UpdateClamping();

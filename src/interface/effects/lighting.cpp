@@ -20,7 +20,8 @@ void Lighting::Apply(bool shadowsOn) {
   if (_mainLight) _mainLight->cullingMask = shadowsOn ? _normalLayers : AllButLast;
   if (_shadowLight) _shadowLight->SetActive(shadowsOn);
   if (Engine::Exists()) {
-    if (auto* renderer = Engine::Get().FindSystem<Renderer>()) renderer->settings.shadows = shadowsOn;
+    if (auto* renderer = Engine::Get().FindSystem<Renderer>())
+      renderer->settings.shadows = shadowsOn;
   }
 }
 

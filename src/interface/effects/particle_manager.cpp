@@ -54,10 +54,9 @@ void ParticleManager::Do(const MemberPtr& dest, const Template& particles) {
     if (Transform* chosen = data->parent_DUnsafe->Get(Context::Make(dest, dest)).Get())
       parent = chosen;
   }
-  Object& instance =
-      data->applyLocRot_Unsafe
-          ? Instantiate(particles, data->position_Unsafe, Quat(1, 0, 0, 0), &parent->GetObject())
-          : Instantiate(particles, &parent->GetObject());
+  Object& instance = data->applyLocRot_Unsafe ? Instantiate(particles, data->position_Unsafe,
+                                                            Quat(1, 0, 0, 0), &parent->GetObject())
+                                              : Instantiate(particles, &parent->GetObject());
   if (data->setSkinnedMesh_Unsafe) EmitFromModel(instance, dest);
   if (!data->scaleWithDestination_Unsafe)
     instance.transform.SetLocalScale(Divide(Vec3(1), parent->LossyScale()));

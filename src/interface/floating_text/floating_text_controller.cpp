@@ -31,7 +31,8 @@ const FloatingTextController::Style& FloatingTextController::GetStyle(Name style
 }
 
 Object* FloatingTextController::Create(const MemberPtr& member, const Any& message, Name style) {
-  if (!member) return nullptr;
+  // A scene without the controller (a test of the rules, a tool) shows no labels.
+  if (!member || !_instance) return nullptr;
   Ref<Object> anchor = DVMeta<Ref<Object>>::GetOrDefault(member, kAboveHead, true);
   if (!anchor) return nullptr;
   Vec3 world = anchor->transform.Position();
@@ -46,6 +47,7 @@ Object* FloatingTextController::Create(const MemberPtr& member, const Any& messa
 }
 
 void FloatingTextController::Create(const MemberPtr& member, float number, Name style) {
+  if (!_instance) return;
   if (!GetStyle(style).aggregated) {
     Create(member, Any(number), style);
     return;
@@ -72,7 +74,11 @@ void FloatingTextController::Flush() {
 
 void FloatingTextController::Created() {
   _instance = this;
-  ResetAtSceneUnload(&_instance, [] { _instance = nullptr; });
+  // Sums left over hold their members; an unloaded scene's units show nothing anyway.
+  ResetAtSceneUnload(&_instance, [] {
+    _instance = nullptr;
+    _aggs.clear();
+  });
 }
 
 void FloatingTextController::Destroyed() {

@@ -45,9 +45,8 @@ class FloatingTextController final : public Component {
   /// "crit_physical".
   OrderedMap<Name, Style> styles;
 
-  /// A label now; none when the member or its above-head anchor is missing.
-  /// Whether the scene shows floating texts at all.
-  static bool Exists() { return _instance != nullptr; }
+  /// A label now; none when the member or its above-head anchor is missing, or when the scene has
+  /// no controller.
   static Object* Create(const MemberPtr& member, const Any& message, Name style);
   /// A label now, or with an aggregated style a share of this frame's sum for (member, style).
   static void Create(const MemberPtr& member, float number, Name style);

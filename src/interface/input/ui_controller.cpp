@@ -63,12 +63,13 @@ void UIController::ProcessInput(const ContextPtr&) {
 }
 
 void UIController::FocusHero(const MemberPtr& hero) {
-  // Any object that carries a hero base's member counts; the base itself marks it.
-  HoveredHero = hero ? Ref<Object>(&hero->GameObject()) : Ref<Object>();
+  HoveredHero = hero ? hero->GameObject().GetComponent<HeroBase>() : nullptr;
 }
 
 void UIController::ClearFocus(const MemberPtr& hero) {
-  if (HoveredHero && hero && HoveredHero.Get() == &hero->GameObject()) HoveredHero = nullptr;
+  if (HoveredHero && hero && HoveredHero.Get() == hero->GameObject().GetComponent<HeroBase>()) {
+    HoveredHero = nullptr;
+  }
 }
 
 void UIController::NonUITouch() {

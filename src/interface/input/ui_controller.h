@@ -5,6 +5,7 @@
 
 #include "framework/hierarchy/context.h"
 #include "framework/hierarchy/hierarchy_member.h"
+#include "game/units/hero_base.h"
 #include "platform/core/disposable.h"
 #include "platform/core/math.h"
 #include "platform/physics/physics.h"
@@ -41,8 +42,8 @@ class UIController final : public Component {
   static inline Vec3 InitialMousePosition{0, 0, 0};
   /// The last ground cast; a miss stores the empty record, whose point is the origin.
   static inline RaycastHit GroundPoint;
-  /// The object of the hero base under the pointer, or none.
-  static inline Ref<Object> HoveredHero;
+  /// The hero base under the pointer, or none.
+  static inline Ref<HeroBase> HoveredHero;
 
   /// Casts the main camera's ray through the pointer against the placement ground.
   static void UpdateGroundPoint();

@@ -15,7 +15,8 @@ namespace {
 
 RectTransform& OwnRect(Component& component) {
   auto* rect = component.GetObject().GetComponent<RectTransform>();
-  if (!rect) throw InvalidOperationError(component.GetObject().GetName() + ": needs a RectTransform");
+  if (!rect)
+    throw InvalidOperationError(component.GetObject().GetName() + ": needs a RectTransform");
   return *rect;
 }
 

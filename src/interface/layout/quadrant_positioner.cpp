@@ -26,7 +26,8 @@ void QuadrantPositioner::Activate(RectTransform& rect) {
   Vec2 screen = ScreenSize();
   const Vec2 screenTL(0, screen.y), screenTR(screen.x, screen.y), screenBL(0, 0),
       screenBR(screen.x, 0);
-  std::array<Vec3, 4> corners = rect.WorldCorners();  // bottom-left, top-left, top-right, bottom-right
+  std::array<Vec3, 4> corners =
+      rect.WorldCorners();  // bottom-left, top-left, top-right, bottom-right
   struct Candidate {
     Vec2 pivot, corner, opposite;
   };
@@ -61,8 +62,8 @@ void QuadrantPositioner::Deactivate() {
 
 void QuadrantPositioner::Describe(Type<QuadrantPositioner>& type) {
   type.Field("_layout", &QuadrantPositioner::_layout)
-      .Method("Deactivate", static_cast<void (QuadrantPositioner::*)()>(
-                                &QuadrantPositioner::Deactivate));
+      .Method("Deactivate",
+              static_cast<void (QuadrantPositioner::*)()>(&QuadrantPositioner::Deactivate));
 }
 
 }  // namespace tamsel

@@ -36,8 +36,8 @@ void SpeedButton::FirstFrame() {
   auto speed = DVMeta<int>::GetOrDefaultReactive(TamselGameController::HM(), kSpeed);
   _watches.Add(Extensions::SubscribeAndDo(*speed.obj, [this](const int&) {
     if (label)
-      label->text = NumberText(TamselGameController::TimeScales()[static_cast<size_t>(Current())]) +
-                    "x";
+      label->text =
+          NumberText(TamselGameController::TimeScales()[static_cast<size_t>(Current())]) + "x";
   }));
   _watches.Add(std::move(speed).ToDisposable());
 }

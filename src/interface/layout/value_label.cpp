@@ -26,8 +26,8 @@ void ValueLabel::FirstFrame() {
     // Meta numbers are ints ("waveNumber") or floats; either shows.
     auto ints = DVMeta<int>::GetOrDefaultReactive(member, key);
     auto floats = DVMeta<float>::GetOrDefaultReactive(member, key);
-    _watches.Add(Extensions::SubscribeAndDo(
-        *ints.obj, [show](const int& v) { show(static_cast<float>(v)); }));
+    _watches.Add(Extensions::SubscribeAndDo(*ints.obj,
+                                            [show](const int& v) { show(static_cast<float>(v)); }));
     _watches.Add(Extensions::SubscribeAndDo(*floats.obj, [show](const float& v) {
       if (v != 0) show(v);
     }));

@@ -18,7 +18,8 @@ template <class T, class Store>
 void Mirror(DisposableBag& bag, const MemberPtr& hm, Name key, T initial, Store store) {
   OSetMeta::Do(hm, key, ValueKind<T>::ToAny(initial));
   auto view = DVMeta<T>::GetOrDefaultReactive(hm, key);
-  bag.Add(Extensions::SubscribeAndDo(*view.obj, [key, store](const T& value) { store(key, value); }));
+  bag.Add(
+      Extensions::SubscribeAndDo(*view.obj, [key, store](const T& value) { store(key, value); }));
   bag.Add(std::move(view).ToDisposable());
 }
 
@@ -51,8 +52,9 @@ void PrefSync::Created() {
     Mirror<int>(_disp, _hm, key, StoredInt(key),
                 [](Name k, int v) { Preferences::SetInt(k.Str(), v); });
   for (Name key : stringPrefs)
-    Mirror<MaybeText>(_disp, _hm, key, MaybeText(Preferences::GetString(key.Str(), "")),
-                      [](Name k, const MaybeText& v) { Preferences::SetString(k.Str(), v ? *v : ""); });
+    Mirror<MaybeText>(
+        _disp, _hm, key, MaybeText(Preferences::GetString(key.Str(), "")),
+        [](Name k, const MaybeText& v) { Preferences::SetString(k.Str(), v ? *v : ""); });
 }
 
 void PrefSync::Describe(Type<PrefSync>& type) {

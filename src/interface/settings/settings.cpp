@@ -39,9 +39,7 @@ Settings::SettingBool::SettingBool(std::string key, bool def) : Setting(std::mov
 bool Settings::SettingBool::GetInitialValue(bool def) const {
   return Preferences::GetInt(_key, def ? 1 : 0) == 1;
 }
-void Settings::SettingBool::UpdateStoredValue() const {
-  Preferences::SetInt(_key, _value ? 1 : 0);
-}
+void Settings::SettingBool::UpdateStoredValue() const { Preferences::SetInt(_key, _value ? 1 : 0); }
 
 Settings::SettingInt::SettingInt(std::string key, int def, int min, int max)
     : Setting(std::move(key), def), _min(min), _max(max) {
@@ -99,9 +97,8 @@ void Settings::Created() {
 
 void Settings::Enabled() {
   if (_instance != this) return;
-  _sceneLoaded = Scene::Active().onLoaded.Add([this](const std::string&) {
-    MaybeDoPerformanceScan();
-  });
+  _sceneLoaded =
+      Scene::Active().onLoaded.Add([this](const std::string&) { MaybeDoPerformanceScan(); });
   MaybeDoPerformanceScan();
 }
 

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "interface_fixture.h"
 #include "platform/ui/button.h"
 #include "platform/ui/sprite.h"
+#include "pointer_run.h"
 
 namespace tamsel::testing {
 namespace {
@@ -19,7 +19,7 @@ class Counter final : public Component {
   }
 };
 
-class ConfirmCancelTest : public InterfaceTest {
+class ConfirmCancelTest : public PointerRunTest {
  protected:
   ConfirmCancelTest() { BuildRun(); }
   Button& ConfirmButton() { return *pair->GetComponent<ConfirmCancelButtons>()->confirmButton; }

@@ -22,7 +22,7 @@ void ExpectVec(const Vec3& actual, const Vec3& expected) {
   EXPECT_NEAR(actual.z, expected.z, 1e-4f);
 }
 
-using LightingTest = InterfaceTest;
+using LightingTest = InterfaceRun;
 
 TEST_F(LightingTest, ShadowsSettingSwitchesTheShadowLightAndTheMainMask) {
   scene().BeginBuild();
@@ -46,7 +46,7 @@ TEST_F(LightingTest, ShadowsSettingSwitchesTheShadowLightAndTheMainMask) {
   EXPECT_FALSE(shadow.ActiveSelf());
 }
 
-class ParticleTest : public InterfaceTest {
+class ParticleTest : public InterfaceRun {
  protected:
   void SetUp() override {
     BeginRun();

@@ -14,7 +14,7 @@
 namespace tamsel::testing {
 namespace {
 
-class FloatingTextTest : public InterfaceTest {
+class FloatingTextTest : public InterfaceRun {
  protected:
   void SetUp() override {
     BeginRun();
@@ -51,10 +51,10 @@ TEST_F(FloatingTextTest, AggregatedGainsOfOneFrameShowOneSumPerUnit) {
 }
 
 TEST_F(FloatingTextTest, PlainStylesShowAtOnceAndFormatTheirMessage) {
-  FloatingTextController::Create(hero, Any(std::string("evaded")), Name("dodge"));
+  game_required::ShowFloatingMessage(hero, "Evade", Name("dodge"));
   FloatingTextController::CreateDamage(hero, -37.8f, Name("crit_physical"));
   FloatingTextController::Create(hero, 4.0f, Name("level"));
-  EXPECT_EQ(Labels(), (std::vector<std::string>{"Dodge!", "37!", "Level 4!"}));
+  EXPECT_EQ(Labels(), (std::vector<std::string>{"Evade!", "37!", "Level 4!"}));
   const auto& crit = FloatingTextController::GetStyle(Name("crit_physical"));
   const auto& plain = FloatingTextController::GetStyle(Name("damage"));
   EXPECT_GT(crit.size, plain.size);

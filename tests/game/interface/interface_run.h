@@ -26,9 +26,9 @@ namespace tamsel::testing {
 // Each test file has its own copy: two interface fixtures share the name.
 namespace {
 
-class InterfaceTest : public GameTest {
+class InterfaceRun : public GameTest {
  protected:
-  InterfaceTest() { UseFreshPreferences(); }
+  InterfaceRun() { UseFreshPreferences(); }
 
   /// Forgets every stored preference and reads the settings again.
   static void UseFreshPreferences() {

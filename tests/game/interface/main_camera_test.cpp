@@ -7,13 +7,13 @@
 #include "framework/extensions.h"
 #include "framework/outcomes/o_set_meta.h"
 #include "framework/values/value_kinds.h"
-#include "interface/camera/camera_zoom_setting.h"
-#include "interface_fixture.h"
+#include "interface/settings/settings.h"
+#include "pointer_run.h"
 
 namespace tamsel::testing {
 namespace {
 
-class MainCameraTest : public InterfaceTest {
+class MainCameraTest : public PointerRunTest {
  protected:
   /// A run whose view may roam far, so that pans are not bounded.
   void BuildWide() {
@@ -46,12 +46,15 @@ TEST_F(MainCameraTest, TheStoredZoomIsReadWithinTheLimitsOrAsItsDefault) {
   for (const Case& c : cases) {
     Preferences::UseStorage(std::make_unique<MemoryPreferenceStorage>());
     c.store();
-    EXPECT_EQ(CameraZoomSetting::Read(22, 58), c.fov) << c.what;
+    Settings::ReloadAll();
+    EXPECT_EQ(MainCamera::StoredZoom(22, 58), c.fov) << c.what;
   }
   Preferences::UseStorage(std::make_unique<MemoryPreferenceStorage>());
-  Preferences::SetString("cameraZoom", "wide");
+  Preferences::SetFloat("cameraZoom", 500);
+  Settings::ReloadAll();
   BuildRun();
   EXPECT_EQ(View().fieldOfView, 40);
+  EXPECT_EQ(Settings::Zoom().Value(), 40);
   EXPECT_EQ(Preferences::GetFloat("cameraZoom"), 40);  // the damaged entry is replaced
 }
 

@@ -10,7 +10,7 @@
 namespace tamsel::testing {
 namespace {
 
-using MenuSceneTest = InterfaceTest;
+using MenuSceneTest = InterfaceRun;
 
 TEST_F(MenuSceneTest, LeavingARunAtAnyMomentGivesATitleSceneAtNormalSpeed) {
   std::vector<std::string> loaded;

@@ -7,12 +7,14 @@
 #include "interface/interface_run.h"
 #include "interface/settings/pref_sync.h"
 #include "interface/settings/settings.h"
+#include "interface/settings/toggles.h"
 #include "platform/scene/time.h"
+#include "platform/ui/button.h"
 
 namespace tamsel::testing {
 namespace {
 
-using SettingsTest = InterfaceTest;
+using SettingsTest = InterfaceRun;
 
 TEST_F(SettingsTest, StoredValuesReadBackAndBadOnesReadAsDefaults) {
   struct Case {
@@ -69,7 +71,7 @@ TEST_F(SettingsTest, OnlyAChangeIsStoredAndAnnounced) {
   EXPECT_EQ(Settings::Scale().Value(), 1);
 }
 
-class PrefSyncTest : public InterfaceTest {
+class PrefSyncTest : public InterfaceRun {
  protected:
   /// The run with the game member mirroring the speed and a few other keys.
   void BuildSyncedRun() {
@@ -127,6 +129,81 @@ TEST_F(PrefSyncTest, MetaChangesAreStored) {
   EXPECT_EQ(Preferences::GetInt("seenHelp", -1), 0);
   EXPECT_EQ(Preferences::GetString("lastHero"), "cultist");
   EXPECT_FLOAT_EQ(Time::Scale(), 1.5f);
+}
+
+TEST_F(SettingsTest, MenuTogglesChangeTheirSettingAndNameIt) {
+  scene().BeginBuild();
+  Object& scaleObject = scene().CreateObject("Scale");
+  Button& scaleButton = scaleObject.AddComponent<Button>();
+  scaleObject.AddComponent<Text>();
+  scaleObject.AddComponent<ScaleToggle>();
+  Object& shadowsObject = scene().CreateObject("Shadows");
+  Text& shadowsText = shadowsObject.AddComponent<Text>();
+  auto& shadows = shadowsObject.AddComponent<ShadowsToggle>();
+  Object& counter = scene().CreateObject("FrameRate");
+  counter.AddComponent<Text>();
+  counter.AddComponent<FPS>();
+  scene().EndBuild();
+  Step();
+  EXPECT_FALSE(counter.ActiveSelf());
+  std::string seen;
+  for (int tap = 0; tap < 3; ++tap) {
+    scaleButton.onClick.Invoke();
+    seen += std::to_string(Settings::Scale().Value()) + " " +
+            scaleObject.GetComponent<Text>()->text + "; ";
+  }
+  EXPECT_EQ(seen, "1 Interface: medium; 2 Interface: small; 0 Interface: large; ");
+  EXPECT_EQ(shadowsText.text, "Shadows: off");
+  shadows.Tap();
+  EXPECT_TRUE(Settings::ShadowsOn().Value());
+  EXPECT_EQ(shadowsText.text, "Shadows: on");
+
+  Settings::FPSOn().SetValue(true);
+  EXPECT_TRUE(counter.ActiveSelf());
+  Step(30);
+  EXPECT_EQ(counter.GetComponent<Text>()->text, "60 FPS");
+}
+
+class PerformanceScanTest : public InterfaceRun {
+ protected:
+  void SetUp() override {
+    scene().SetBuilder([this](Scene&, const std::string& name) {
+      if (name != TamselGameController::GameSceneName) return;
+      BeginRun();
+      scene().EndBuild();
+    });
+    Settings::Init();
+  }
+};
+
+TEST_F(PerformanceScanTest, FastGameSceneSwitchesShadowsOnAndScansOnce) {
+  struct Case {
+    const char* what;
+    float frameSeconds;
+    bool shadows;
+  };
+  // The scan waits 1 s, then counts frames for 3 s against 52.5 a second.
+  for (Case c : {Case{"50 a second", 0.02f, false}, Case{"60 a second", 1.0f / 60, true}}) {
+    SCOPED_TRACE(c.what);
+    UseFreshPreferences();
+    scene().Load(TamselGameController::GameSceneName);
+    Step(static_cast<int>(4.5f / c.frameSeconds), c.frameSeconds);
+    EXPECT_EQ(Settings::ShadowsOn().Value(), c.shadows);
+    EXPECT_EQ(Preferences::GetInt("hasScanned"), 1);
+  }
+  // Scanned: a later game scene runs no scan, so slow frames leave shadows on.
+  scene().Load(TamselGameController::GameSceneName);
+  Step(250, 0.02f);
+  EXPECT_TRUE(Settings::ShadowsOn().Value());
+}
+
+TEST_F(PerformanceScanTest, LeavingTheGameSceneEndsTheScanUnmarked) {
+  scene().Load(TamselGameController::GameSceneName);
+  Step(60);
+  scene().Load(TamselGameController::MenuSceneName);
+  Step(300);
+  EXPECT_FALSE(Preferences::HasKey("hasScanned"));
+  EXPECT_FALSE(Settings::ShadowsOn().Value());
 }
 
 }  // namespace

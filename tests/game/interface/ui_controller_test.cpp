@@ -5,12 +5,13 @@
 
 #include "framework/events/named_trigger.h"
 #include "framework/extensions.h"
-#include "interface_fixture.h"
+#include "game/units/hero_base.h"
+#include "pointer_run.h"
 
 namespace tamsel::testing {
 namespace {
 
-class UIControllerTest : public InterfaceTest {
+class UIControllerTest : public PointerRunTest {
  protected:
   UIControllerTest() {
     BuildRun([this] {
@@ -104,14 +105,16 @@ TEST_F(UIControllerTest, OnlyTheHoveredHerosExitClearsIt) {
   auto member = [&](const char* name) {
     Object& object = scene().CreateObject(name, scene().Find("Game"));
     object.AddComponent<HMBehaviour>();
+    object.AddComponent<HeroBase>();
     return Extensions::GetHM(&object);
   };
   Step();
   MemberPtr a = member("A"), b = member("B");
+  HeroBase* baseA = a->GameObject().GetComponent<HeroBase>();
   ENamedTrigger::Do(Name("heroMouseEnter"), a);
-  EXPECT_EQ(UIController::HoveredHero.Get(), &a->GameObject());
+  EXPECT_EQ(UIController::HoveredHero.Get(), baseA);
   ENamedTrigger::Do(Name("heroMouseExit"), b);
-  EXPECT_EQ(UIController::HoveredHero.Get(), &a->GameObject());
+  EXPECT_EQ(UIController::HoveredHero.Get(), baseA);
   ENamedTrigger::Do(Name("heroMouseExit"), a);
   EXPECT_FALSE(UIController::HoveredHero);
 }

@@ -12,7 +12,9 @@
 #include "game/monsters/monster.h"
 #include "game/monsters/monster_validity.h"
 #include "game/patron/patron.h"
+#include "game/units/hero_base.h"
 #include "game/waves/spawner.h"
+#include "game/waves/wave.h"
 #include "game/waves/wave_controller.h"
 #include "game/waves/waypoint.h"
 #include "platform/data/resources.h"
@@ -48,6 +50,10 @@ void WaveRun::BuildRun(float timeBetweenWaves) {
   controller->startingPatronLife = PatronLife;
   controller->maxPopulation = 16;
   controller->monsterBasePrefab = TemplateRef{Name("monsters/base")};
+  controller->floatingTextPrefab = TemplateRef{Name("interface/floating_text")};
+  controller->particles[Name("holyBless")] = TemplateRef{Name("effects/level_up")};
+  Object& hud = scene().CreateObject("MonsterHUD", &root);
+  controller->monsterHUDInner = Ref<Object>(&hud);
   Object& patron = scene().CreateObject("Patron", &root);
   patron.transform.SetPosition(Vec3(20, 0, 0));
   patron.AddComponent<HMBehaviour>();
@@ -61,6 +67,7 @@ void WaveRun::BuildRun(float timeBetweenWaves) {
     waves->_pendingMonsterModels.push_back(TemplateRef{Name(std::string("monsters/") + model)});
   scene().EndBuild();
 
+  Instantiate(Resources::Template("interface/floating_texts"), &root);
   Instantiate(Resources::Template("monsters/leak_zone"), &patron);
   const char* tags[] = {"W1", "W2", "W3"};
   Object* first = nullptr;
@@ -99,9 +106,27 @@ std::vector<Monster*> WaveRun::Monsters() const {
 MemberPtr WaveRun::MakeHero() {
   Object& hero = scene().CreateObject("Hero");
   hero.AddComponent<HMBehaviour>().SetUpMember();
+  hero.AddComponent<HeroBase>();
   MemberPtr member = Extensions::GetHM(&hero);
   OSetMeta::Do(member, Name("isHero"), Any(true));
   return member;
+}
+
+Monster& WaveRun::MakeMonster(const MonsterValues& values) {
+  Object& base = Instantiate(Resources::Template("monsters/base"), Vec3(-50, 0, 0),
+                             Quat(1, 0, 0, 0), monsterGod);
+  Object& model = Instantiate(Resources::Template("monsters/goblin"), &base);
+  auto* monster = model.GetComponent<Monster>();
+  monster->maxLife = values.maxLife;
+  monster->patronLifeConsumed = values.patronLifeConsumed;
+  monster->goldGranted = values.gold;
+  monster->experienceGranted = values.experience;
+  monster->speed = 2.5f;
+  monster->wave = values.wave;
+  model.SetActive(true);
+  if (values.wave) values.wave->RegisterBirth(*monster);
+  Step();  // its death watch starts with its first frame
+  return *monster;
 }
 
 void WaveRun::Hit(const MemberPtr& attacker, Monster& monster, float amount) {

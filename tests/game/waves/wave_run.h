@@ -18,8 +18,8 @@ class WaveController;
 namespace tamsel::testing {
 
 /// A small run in code: the controller and the Patron (with its leak zone) at x = 20, the wave
-/// controller with the game's monster models, and a road of three waypoints along x (0, 10, 20)
-/// with the spawner at the first.
+/// controller with the game's monster models, the floating texts that gains show, and a road of
+/// three waypoints along x (0, 10, 20) with the spawner at the first.
 class WaveRun : public GameTest {
  protected:
   static constexpr float PatronLife = 100;
@@ -41,8 +41,15 @@ class WaveRun : public GameTest {
   float PatronGold() const;
   /// The living monsters below the monster god, in spawn order.
   std::vector<Monster*> Monsters() const;
-  /// A member that counts as a hero, for kills.
+  /// A hero base's member, for kills.
   MemberPtr MakeHero();
+  struct MonsterValues {
+    float maxLife = 100, patronLifeConsumed = 5, gold = 3, experience = 1;
+    Wave* wave = nullptr;
+  };
+  /// A goblin made as the spawner makes one, but off the road and with chosen values, one frame
+  /// old.
+  Monster& MakeMonster(const MonsterValues& values);
   /// Takes `amount` of a monster's life, as `attacker`.
   void Hit(const MemberPtr& attacker, Monster& monster, float amount);
 

@@ -9,6 +9,7 @@
 #include "interface/camera/main_camera.h"
 #include "interface/confirm/confirm_cancel_buttons.h"
 #include "interface/input/ui_controller.h"
+#include "interface/settings/settings.h"
 #include "platform/data/resources.h"
 #include "platform/data/template.h"
 #include "platform/host/input.h"
@@ -32,11 +33,12 @@ namespace {
 /// A small game scene for the interface: the game root with its Patron, the input service, the
 /// game camera over a flat placement ground, a canvas with the confirm/cancel pair, and a tween
 /// runner. Preferences live in memory.
-class InterfaceTest : public GameTest {
+class PointerRunTest : public GameTest {
  protected:
-  InterfaceTest() : pointer([this] { Step(); }) {
+  PointerRunTest() : pointer([this] { Step(); }) {
     host().screenSize = Vec2(1280, 720);
     Preferences::UseStorage(std::make_unique<MemoryPreferenceStorage>());
+    Settings::ReloadAll();
   }
 
   /// Builds the run; `setUp` may add to the scene before its first frame.

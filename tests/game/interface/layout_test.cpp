@@ -1,0 +1,217 @@
+// Layout widgets: popups placed by screen quadrant at any window size, animated panels, the
+// interface scale, the speed button and the strip across the top.
+
+#include <string>
+
+#include "framework/events/named_trigger.h"
+#include "framework/values/meta_reader.h"
+#include "interface/interface_run.h"
+#include "interface/layout/popup_widgets.h"
+#include "interface/layout/quadrant_positioner.h"
+#include "interface/layout/speed_button.h"
+#include "platform/scene/time.h"
+#include "platform/ui/button.h"
+#include "platform/ui/text.h"
+
+namespace tamsel::testing {
+namespace {
+
+void ExpectVec(Vec2 actual, Vec2 expected) {
+  EXPECT_NEAR(actual.x, expected.x, 1e-4f);
+  EXPECT_NEAR(actual.y, expected.y, 1e-4f);
+}
+
+class LayoutTest : public InterfaceRun {
+ protected:
+  /// A canvas at 1:1 with the screen, a small button and a closed popup with an anchor span.
+  void BuildScreen() {
+    scene().BeginBuild();
+    Object& canvasObject = scene().CreateObject("Screen");
+    canvasObject.AddComponent<RectTransform>();
+    canvas = &canvasObject.AddComponent<Canvas>();
+    Object& element = scene().CreateObject("Opener", &canvasObject);
+    opener = &element.AddComponent<RectTransform>();
+    opener->anchorMin = opener->anchorMax = Vec2(0);
+    opener->pivot = Vec2(0);
+    opener->sizeDelta = Vec2(40, 20);
+    Object& popupObject = scene().CreateObject("Popup", &canvasObject);
+    popup = &popupObject.AddComponent<RectTransform>();
+    popup->anchorMin = Vec2(0.1f, 0.2f);
+    popup->anchorMax = Vec2(0.4f, 0.5f);
+    popup->sizeDelta = Vec2(0);
+    positioner = &popupObject.AddComponent<QuadrantPositioner>();
+    scene().EndBuild();
+  }
+
+  /// Puts the opener's lower-left corner at a pixel of a screen of `size`.
+  void PlaceOpener(Vec2 size, Vec2 pixel) {
+    host().screenSize = size;
+    canvas->referenceResolution = size;
+    opener->anchoredPosition = pixel;
+    Step();
+  }
+
+  Canvas* canvas = nullptr;
+  RectTransform* opener = nullptr;
+  RectTransform* popup = nullptr;
+  QuadrantPositioner* positioner = nullptr;
+};
+
+TEST_F(LayoutTest, PopupOpensTowardsTheMostRoomOfTheScreenAsItIsNow) {
+  BuildScreen();
+  const Vec2 span(0.3f, 0.3f);
+  struct Case {
+    const char* what;
+    Vec2 screen, pixel;
+    Vec2 pivot;
+    Vec2 corner;  // of the opener, in pixels from its lower-left
+  };
+  // The same pixel lies in the top-right of a small window and the bottom-left of a large one.
+  const Case cases[] = {
+      {"small window, top right", {1000, 500}, {850, 420}, {1, 1}, {40, 0}},
+      {"large window, bottom left", {2000, 1000}, {850, 420}, {0, 0}, {0, 20}},
+      {"large window, top left", {2000, 1000}, {100, 900}, {0, 1}, {0, 0}},
+      {"large window, bottom right", {2000, 1000}, {1800, 100}, {1, 0}, {40, 20}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    PlaceOpener(c.screen, c.pixel);
+    positioner->Activate(*opener);
+    EXPECT_TRUE(positioner->Active());
+    Vec2 anchor = (c.pixel + c.corner) / c.screen;
+    ExpectVec(popup->pivot, c.pivot);
+    ExpectVec(popup->anchorMin, Vec2(c.pivot.x == 1 ? anchor - span : anchor));
+    ExpectVec(popup->anchorMax, Vec2(c.pivot.x == 0 ? anchor + span : anchor));
+    positioner->Deactivate();
+  }
+}
+
+TEST_F(LayoutTest, ClosedPopupSlidesAScreenAwayOnce) {
+  BuildScreen();
+  struct Case {
+    float anchorY, slidTo;
+  };
+  for (Case c : {Case{0.5f, 1.5f}, Case{0.49f, -0.51f}}) {
+    SCOPED_TRACE(c.anchorY);
+    PlaceOpener({1000, 500}, {100, 100});
+    positioner->Activate(*opener);
+    popup->anchorMin.y = c.anchorY;
+    positioner->Deactivate();
+    EXPECT_FALSE(positioner->Active());
+    EXPECT_NEAR(popup->anchorMin.y, c.slidTo, 1e-5f);
+    EXPECT_NEAR(popup->anchorMax.y, c.slidTo + 0.3f, 1e-5f);
+    positioner->Deactivate();
+    EXPECT_NEAR(popup->anchorMin.y, c.slidTo, 1e-5f);
+  }
+}
+
+TEST_F(LayoutTest, ToggleButtonOpensItsPopupBesideItAndASecondTapClosesIt) {
+  BuildScreen();
+  PlaceOpener({1000, 500}, {100, 100});
+  Object& popupObject = popup->GetObject();
+  popupObject.SetActive(false);
+  // What a popup's data does on "dismissPopups".
+  int dismissed = 0;
+  Disposable closes = ENamedTrigger::Subscribe(Name("dismissPopups"), [&](const MemberPtr&) {
+    ++dismissed;
+    positioner->Deactivate();
+    popupObject.SetActive(false);
+  });
+  Button& button = opener->GetObject().AddComponent<Button>();
+  auto& toggle = opener->GetObject().AddComponent<TogglePopupButton>();
+  toggle._popup = Ref<Object>(&popupObject);
+  button.onClick.Invoke();
+  EXPECT_TRUE(popupObject.ActiveSelf());
+  EXPECT_TRUE(positioner->Active());
+  ExpectVec(popup->pivot, Vec2(0, 0));  // room up and to the right
+  button.onClick.Invoke();
+  EXPECT_FALSE(popupObject.ActiveSelf());
+  EXPECT_EQ(dismissed, 2);
+}
+
+TEST_F(LayoutTest, PivotClosesAShareOfTheGapEachRealFrameAndRests) {
+  scene().BeginBuild();
+  Object& panel = scene().CreateObject("Panel");
+  auto& rect = panel.AddComponent<RectTransform>();
+  rect.anchorMin = Vec2(0, 0);
+  rect.anchorMax = Vec2(0.5f, 1);
+  auto& pivot = panel.AddComponent<Pivot>();
+  pivot.type = Pivot::Type::Anchor;
+  pivot.axis = Pivot::Axis::X;
+  pivot.inactiveValue = 0;
+  pivot.activeValue = 1;
+  scene().EndBuild();
+  Step();
+  Time::SetScale(0);  // menus move while the game stands still
+  auto context = Context::Make(nullptr, nullptr);
+  context->Data()[Name("metaValue")] = Any(true);
+  pivot.ActivationChanged(context);
+  Step(1, 0.02f);
+  EXPECT_NEAR(rect.anchorMin.x, 0.2f, 1e-5f);
+  EXPECT_NEAR(rect.anchorMax.x, 0.7f, 1e-5f);  // the span is kept
+  Step(1, 0.02f);
+  EXPECT_NEAR(rect.anchorMin.x, 0.36f, 1e-5f);
+  Step(60, 0.02f);
+  EXPECT_FALSE(pivot.Moving());
+  EXPECT_NEAR(rect.anchorMin.x, 1, 0.001f);
+  EXPECT_NE(rect.anchorMin.x, 1.0f);                         // not snapped
+  pivot.ActivationChanged(Context::Make(nullptr, nullptr));  // no value: inactive
+  EXPECT_TRUE(pivot.Moving());
+  Time::SetScale(1);
+}
+
+TEST_F(LayoutTest, InnerScalerFillsItsParentAtTheChosenScale) {
+  Object& panel = scene().CreateObject("Inner");
+  auto& rect = panel.AddComponent<RectTransform>();
+  panel.AddComponent<InnerScaler>();
+  Settings::Scale().SetValue(1);  // 0.8
+  Step();
+  EXPECT_FLOAT_EQ(panel.transform.LocalScale().x, 0.8f);
+  ExpectVec(rect.anchorMin, Vec2(-0.125f));
+  ExpectVec(rect.anchorMax, Vec2(1.125f));
+  Settings::Scale().SetValue(0);
+  EXPECT_FLOAT_EQ(panel.transform.LocalScale().x, 1);
+  ExpectVec(rect.anchorMin, Vec2(0));
+}
+
+TEST_F(LayoutTest, SpeedButtonCyclesTheGameSpeedAndIsKept) {
+  BeginRun();
+  Object& object = Instantiate(Resources::Template("interface/speed_button"), hudInner);
+  scene().EndBuild();
+  Step();
+  auto& speed = *object.GetComponent<SpeedButton>();
+  const Text& label = *speed.label;
+  EXPECT_EQ(label.text, "1x");
+  std::string shown;
+  for (int press = 0; press < 3; ++press) {
+    object.GetComponent<Button>()->onClick.Invoke();
+    shown += label.text + " " + std::to_string(Time::Scale()).substr(0, 3) + ";";
+  }
+  EXPECT_EQ(shown, "1.5x 1.5;2x 2.0;1x 1.0;");
+}
+
+TEST_F(LayoutTest, TopStripShowsTheRunsNumbers) {
+  BeginRun();
+  Object& strip = Instantiate(Resources::Template("interface/hud_strip/strip"), hudInner);
+  scene().EndBuild();
+  Step();
+  auto text = [&](const char* path) {
+    Object* at = &strip;
+    for (const char* part : {path, "Value"}) {
+      Object* next = nullptr;
+      for (Object* child : at->Children())
+        if (child->GetName() == part) next = child;
+      if (!next) return std::string("missing ") + part;
+      at = next;
+    }
+    return at->GetComponent<Text>()->text;
+  };
+  OSetMeta::Do(TamselGameController::HM(), Name("waveNumber"), Any(4));
+  EXPECT_EQ(text("Gold"), "100");
+  EXPECT_EQ(text("Life"), "20");
+  EXPECT_EQ(text("Population"), "0/8");
+  EXPECT_EQ(text("Wave"), "Wave 4");
+}
+
+}  // namespace
+}  // namespace tamsel::testing
