@@ -7,6 +7,7 @@
 #include "framework/outcomes/o_set_meta.h"
 #include "framework/values/meta_reader.h"
 #include "game/controller/tamsel_game_controller.h"
+#include "game/offers/available_hero_controller.h"
 #include "game/patron/patron.h"
 #include "game/units/hero.h"
 #include "interface/placement/available_hero_button.h"
@@ -52,6 +53,9 @@ void HeroPlacementCircle::SummonHero() {
                         Quat(1, 0, 0, 0), patron);
   }
   Instantiate(offered.Hero(), base);
+  // The offer bar destroys the button as its entry goes; the list index is its sibling index.
+  int index = availableHeroButton->GetObject().SiblingIndex();
+  AvailableHeroController::AvailableHeroes().RemoveAt(static_cast<size_t>(index));
   if (std::abs(refund - cost) > Epsilon) OChangeResource::Do(context, kGold, refund - cost, 1);
   if (std::abs(population) > Epsilon) OChangeResource::Do(context, kPopulation, population, 1);
   End();

@@ -7,6 +7,8 @@
 #include "framework/outcomes/change_resource.h"
 #include "framework/outcomes/o_set_meta.h"
 #include "framework/values/state_readers.h"
+#include "game/offers/available_hero_controller.h"
+#include "game/offers/available_heroes.h"
 #include "interface/placement/available_hero_button.h"
 #include "interface/placement/hero_placement_circle.h"
 #include "interface/placement/hero_placement_circle_inner.h"
@@ -21,16 +23,35 @@ namespace {
 /// templates, and a chain of test tiers to offer, each summoning a plain model.
 class PlacementTest : public PointerRunTest {
  protected:
-  void BuildPlacementRun(const std::function<void()>& setUp = {}) {
+  /// With `offers`, the run has the offer controller over the Archer's tiers and the bar shows
+  /// its list (three to start, at Fire level 1).
+  void BuildPlacementRun(bool offers = false) {
     BuildRun([&] {
       controller->heroPlacementCirclePrefab.name = Name("interface/placement/circle");
       controller->heroBasePrefab.name = Name("units/hero_base");
+      controller->availableHeroButtonPrefab.name = Name("interface/placement/offer_button");
       for (TestTier& tier : chain.tiers) tier.hero.name = Name("units/hero_base_model");
       bar = &Instantiate(Resources::Template("interface/placement/offer_bar"),
                          scene().Find("Canvas"));
-      if (setUp) setUp();
+      if (!offers) return;
+      controller->startingAvailableHeroes = 3;
+      controller->maxAvailableHeroes = 8;
+      controller->startingElements[Name("Fire")] = 1;
+      Object& list = scene().CreateObject("Offers", scene().Find("Game"));
+      auto& heroes = list.AddComponent<AvailableHeroController>();
+      for (int tier = 1; tier <= 5; ++tier) {
+        heroes.summonableHeroes.push_back(HeroDataRef{Name("archer_" + std::to_string(tier))});
+      }
+      bar->AddComponent<AvailableHeroes>().buttonContainer = bar->FindChild("Row");
     });
   }
+
+  /// The offer button at `index` of the bar.
+  AvailableHeroButton& Listed(int index) {
+    Object* button = bar->FindChild("Row")->Child(static_cast<size_t>(index));
+    return *button->GetComponent<AvailableHeroButton>();
+  }
+  size_t ListedCount() { return bar->FindChild("Row")->Children().size(); }
 
   /// An offer button for `tier` at the end of the bar.
   AvailableHeroButton& Offer(const HeroData& tier) {
