@@ -32,9 +32,20 @@ void ParticlesRefreshed(Object& instance) {
   if (auto* particles = instance.GetComponent<ParticleManager>()) particles->Refreshed();
 }
 
+namespace {
+
+// The rules name their effects as they play them; a scene whose table lacks one (a test of the
+// rules, a scene in the making) plays nothing for it rather than stopping the hit.
+bool HasEffect(Name effect) {
+  TamselGameController* controller = TamselGameController::Instance();
+  return controller && controller->particles.Find(effect);
+}
+
+}  // namespace
+
 void ParticlesFromProjectile(const std::shared_ptr<HMProjectile>& projectile, Collider* colliderHit,
                              Name particle) {
-  if (!colliderHit) return;
+  if (!colliderHit || !HasEffect(particle)) return;
   if (projectile && projectile->projectile) {
     ParticleManager::DoFromProjectile(*projectile, *colliderHit, particle);
     return;
@@ -43,7 +54,9 @@ void ParticlesFromProjectile(const std::shared_ptr<HMProjectile>& projectile, Co
   Instantiate(TamselGameController::Particle(particle), &colliderHit->GetObject());
 }
 
-void PlayParticles(const MemberPtr& member, Name effect) { ParticleManager::Do(member, effect); }
+void PlayParticles(const MemberPtr& member, Name effect) {
+  if (HasEffect(effect)) ParticleManager::Do(member, effect);
+}
 
 void SetUpMonsterHealthBar(Object& bar, Monster& monster) {
   if (auto* health = bar.GetComponent<MonsterHealthBar>()) health->SetUp(monster);

@@ -48,6 +48,7 @@ void RegisterTypes() {
   RegisterType<ShadowsToggle>();
   RegisterType<ScaleToggle>();
   RegisterType<FPS>();
+  RegisterType<FPSStandalone>();
   RegisterType<Lighting>();
   RegisterType<LightingStandalone>();
   RegisterType<FaceUpwards>();

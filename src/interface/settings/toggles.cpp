@@ -89,4 +89,19 @@ void FPS::Frame() {
 
 void FPS::Describe(Type<FPS>& type) { type.Field("_text", &FPS::_text); }
 
+void FPSStandalone::FirstFrame() {
+  if (!_text) _text = Ref<Text>(GetObject().GetComponent<Text>());
+  _smoothDeltaTime = Time::UnscaledDelta();
+}
+
+void FPSStandalone::Frame() {
+  _smoothDeltaTime += (Time::UnscaledDelta() - _smoothDeltaTime) * SmoothFactor;
+  if (_text && _smoothDeltaTime > 0)
+    _text->text = std::to_string(static_cast<int>(1 / _smoothDeltaTime));
+}
+
+void FPSStandalone::Describe(Type<FPSStandalone>& type) {
+  type.Field("_text", &FPSStandalone::_text);
+}
+
 }  // namespace tamsel

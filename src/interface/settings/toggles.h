@@ -103,4 +103,19 @@ class FPS final : public Component {
   Disposable _watch;
 };
 
+/// A frame-rate counter for scenes without the settings: always on, in whole frames a second.
+class FPSStandalone final : public Component {
+ public:
+  static constexpr float SmoothFactor = 0.1f;
+  Ref<Text> _text;
+
+  void FirstFrame() override;
+  void Frame() override;
+
+  static void Describe(Type<FPSStandalone>& type);
+
+ private:
+  float _smoothDeltaTime = 1.0f / 60;
+};
+
 }  // namespace tamsel

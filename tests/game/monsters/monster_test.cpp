@@ -126,6 +126,8 @@ TEST_F(Monsters, AKillRewardsTheHeroOnceAndLeavesASinkingCorpse) {
   EXPECT_EQ(notices, (std::vector<std::string>{"died", "killed"}));
   EXPECT_TRUE(Noninteractive(monster));
   EXPECT_EQ(HierarchyMember::QueryLabel(temps).Size(), 0u);
+  Leak(monster);  // a corpse carried to the Patron costs nothing
+  EXPECT_FLOAT_EQ(PatronLifeLeft(), PatronLife);
   EXPECT_FLOAT_EQ(PatronGold(), 4);
   EXPECT_FLOAT_EQ(DVResource::GetOrDefault(hero, Name("experience")), 2);
 

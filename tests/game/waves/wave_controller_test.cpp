@@ -62,6 +62,7 @@ TEST_F(WaveSystem, WaveTypesSetCountStrengthRewardsAndModels) {
   AdvanceTo(WaveController::MaxWave);
   ASSERT_EQ(WaveController::Waves().size(), 120u);
   OrderedMap<std::string, int> seen;
+  OrderedMap<const Template*, bool> models;
   FormulaMonsterLife life;
   FormulaMonsterGold gold;
   for (const auto& wave : WaveController::Waves()) {
@@ -88,8 +89,10 @@ TEST_F(WaveSystem, WaveTypesSetCountStrengthRewardsAndModels) {
               model.types.end())
         << w;
     for (const Template* each : wave->monstersToSpawn) EXPECT_EQ(each, wave->monstersToSpawn[0]);
+    models.Set(wave->monstersToSpawn[0], true);
   }
-  EXPECT_EQ(seen.Size(), 3u);  // "flying" is never drawn
+  EXPECT_EQ(seen.Size(), 3u);                                     // "flying" is never drawn
+  EXPECT_EQ(models.Size(), waves->_pendingMonsterModels.size());  // each model comes up in a run
   // Each wave's categories are its own, not the table's shared set.
   EXPECT_NE(WaveController::Waves()[0]->categories, WaveController::Waves()[1]->categories);
 }
@@ -201,6 +204,16 @@ TEST_F(WaveSystem, LeaksTakePatronLifeOnceEachAndClearingStartsTheCountdown) {
   ASSERT_TRUE(StepUntil([&] { return starts == 2; }, 7.2f));
   EXPECT_EQ(spawner->Spawned(), 1);
   EXPECT_EQ(WaveController::CurrentWave()->LivingCount(), 1u);
+  EXPECT_FLOAT_EQ(PatronLifeLeft(), PatronLife - 50);
+}
+
+TEST_F(WaveSystem, TheFirstMapsRoadTakesAWaveFromTheCaveToThePatron) {
+  BuildRunOnTheFirstMap();
+  StartFirstWave();
+  Wave* first = WaveController::CurrentWave();
+  EXPECT_LT(glm::distance(Monsters().front()->GetTransform().Position(), Vec3(-34, 0, -23)), 1.3f);
+  for (int frame = 0; frame < 1500 && first->EndedCount() < first->Size(); ++frame) Step(1, 0.1f);
+  EXPECT_EQ(first->EndedCount(), first->Size());
   EXPECT_FLOAT_EQ(PatronLifeLeft(), PatronLife - 50);
 }
 

@@ -54,21 +54,21 @@ void WaveRun::BuildRun(float timeBetweenWaves) {
   controller->particles[Name("holyBless")] = TemplateRef{Name("effects/level_up")};
   Object& hud = scene().CreateObject("MonsterHUD", &root);
   controller->monsterHUDInner = Ref<Object>(&hud);
-  Object& patron = scene().CreateObject("Patron", &root);
-  patron.transform.SetPosition(Vec3(20, 0, 0));
-  patron.AddComponent<HMBehaviour>();
-  patron.AddComponent<Patron>();
+  patron = &scene().CreateObject("Patron", &root);
+  patron->transform.SetPosition(Vec3(20, 0, 0));
+  patron->AddComponent<HMBehaviour>();
+  patron->AddComponent<Patron>();
   monsterGod = &scene().CreateObject("MonsterGod", &root);
   controller->monsterGod = Ref<HMBehaviour>(&monsterGod->AddComponent<HMBehaviour>());
   Object& wavesObject = scene().CreateObject("Waves", &root);
   waves = &wavesObject.AddComponent<WaveController>();
   waves->_timeBetweenWaves = timeBetweenWaves;
-  for (const char* model : {"goblin", "imp", "ogre", "wolf", "spider", "golem"})
-    waves->_pendingMonsterModels.push_back(TemplateRef{Name(std::string("monsters/") + model)});
+  waves->_pendingMonsterModels =
+      Resources::Template("monsters/waves").GetComponent<WaveController>()->_pendingMonsterModels;
   scene().EndBuild();
 
   Instantiate(Resources::Template("interface/floating_texts"), &root);
-  Instantiate(Resources::Template("monsters/leak_zone"), &patron);
+  Instantiate(Resources::Template("monsters/leak_zone"), patron);
   const char* tags[] = {"W1", "W2", "W3"};
   Object* first = nullptr;
   for (int i = 0; i < 3; ++i) {
@@ -81,6 +81,15 @@ void WaveRun::BuildRun(float timeBetweenWaves) {
   }
   Object& spawnerObject = Instantiate(Resources::Template("monsters/spawner"), first);
   spawner = spawnerObject.GetComponent<Spawner>();
+  Step();
+}
+
+void WaveRun::BuildRunOnTheFirstMap() {
+  BuildRun();
+  for (const char* tag : {"W1", "W2", "W3"}) scene().FindWithTag(Name(tag))->Destroy();
+  patron->transform.SetPosition(Vec3(32.5f, 0.9f, -14));
+  Instantiate(Resources::Template("monsters/map1_road"), nullptr);
+  spawner = scene().FindComponent<Spawner>();
   Step();
 }
 

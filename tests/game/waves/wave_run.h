@@ -25,6 +25,8 @@ class WaveRun : public GameTest {
   static constexpr float PatronLife = 100;
 
   void BuildRun(float timeBetweenWaves = 10);
+  /// The same run on the first map's road, with the Patron on its shrine.
+  void BuildRunOnTheFirstMap();
   /// Presses start and steps until "waveStart" has spawned the first monster.
   void StartFirstWave();
   /// Steps until `done` holds, at most `seconds` of game time; whether it came.
@@ -54,6 +56,7 @@ class WaveRun : public GameTest {
   void Hit(const MemberPtr& attacker, Monster& monster, float amount);
 
   TamselGameController* controller = nullptr;
+  Object* patron = nullptr;
   WaveController* waves = nullptr;
   Spawner* spawner = nullptr;
   Object* monsterGod = nullptr;
