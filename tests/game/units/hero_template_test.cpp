@@ -1,4 +1,4 @@
-// The shared hero model template, as a tier that extends it relies on: base stats on the hero
+// The hero model template that every tier extends, as a tier relies on it: base stats on the hero
 // member and an attack ability that runs the hero's action at its targeter's monster.
 
 #include <gtest/gtest.h>
