@@ -85,8 +85,8 @@ TEST_F(FirstRun, SummonAnArcherAndHoldTheFirstWave) {
   MemberPtr hero = Extensions::GetHM(&Heroes()[0]->GetObject());
   // Kills pay gold and experience, and enough experience makes a level.
   EXPECT_TRUE(PlayUntil([] { return Gold() > 70; }, 90)) << "no monster was killed";
-  EXPECT_TRUE(PlayUntil([&] { return DVMeta<int>::GetOrDefault(hero, Name("level"), false) >= 1; },
-                        90))
+  EXPECT_TRUE(
+      PlayUntil([&] { return DVMeta<int>::GetOrDefault(hero, Name("level"), false) >= 1; }, 90))
       << "the archer never levelled";
   // The cleared wave makes the next one current and counts down to it.
   EXPECT_TRUE(PlayUntil([] { return WaveController::CurrentWaveNum() >= 1; }, 120));
