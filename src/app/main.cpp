@@ -108,8 +108,6 @@ int main(int argc, char** argv) {
   }
   Renderer& renderer = *engine.FindSystem<Renderer>();
   renderer.ScreenshotFromEnvironment();
-  if (const char* shadows = std::getenv("TAMSEL_SHADOWS"))
-    renderer.settings.shadows = *shadows != '0';
 
   // Assets first: building a template may name a sound or a model.
   PackAssets assets(pack);
