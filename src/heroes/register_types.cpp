@@ -2,6 +2,8 @@
 
 #include "heroes/archer/archer.h"
 #include "heroes/archer/archer_tiers.h"
+#include "heroes/gladiator/gladiator.h"
+#include "heroes/gladiator/gladiator_tiers.h"
 #include "platform/data/type.h"
 
 namespace tamsel::heroes {
@@ -13,6 +15,12 @@ void RegisterTypes() {
   RegisterType<ArcherTier4>();
   RegisterType<ArcherTier5>();
   RegisterType<Archer>();
+  RegisterType<GladiatorTier1>();
+  RegisterType<GladiatorTier2>();
+  RegisterType<GladiatorTier3>();
+  RegisterType<GladiatorTier4>();
+  RegisterType<GladiatorTier5>();
+  RegisterType<Gladiator>();
 }
 
 }  // namespace tamsel::heroes
