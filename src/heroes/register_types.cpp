@@ -2,6 +2,8 @@
 
 #include "heroes/archer/archer.h"
 #include "heroes/archer/archer_tiers.h"
+#include "heroes/berserker/berserker.h"
+#include "heroes/berserker/berserker_tiers.h"
 #include "platform/data/type.h"
 
 namespace tamsel::heroes {
@@ -13,6 +15,12 @@ void RegisterTypes() {
   RegisterType<ArcherTier4>();
   RegisterType<ArcherTier5>();
   RegisterType<Archer>();
+  RegisterType<BerserkerTier1>();
+  RegisterType<BerserkerTier2>();
+  RegisterType<BerserkerTier3>();
+  RegisterType<BerserkerTier4>();
+  RegisterType<BerserkerTier5>();
+  RegisterType<Berserker>();
 }
 
 }  // namespace tamsel::heroes
