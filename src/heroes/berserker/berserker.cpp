@@ -206,7 +206,11 @@ void Berserker::RollBerserk(const std::shared_ptr<AttackState>& attack) {
               if (!self || !self->_attackTrigger) return;
               auto cooldown = std::dynamic_pointer_cast<DTime>(self->_attackTrigger->cooldown);
               if (!cooldown) return;
-              cooldown->Restart(attack->context, static_cast<float>(Time::Now() - procTime));
+              // Restarted as the trigger restarts it, on the ability itself: the trigger's
+              // length reads the ability's "cooldown", which the monster does not have.
+              const MemberPtr& ability = attack->context->src;
+              cooldown->Restart(Context::Make(ability, ability, attack->context),
+                                static_cast<float>(Time::Now() - procTime));
             })
             .Detach();
       });

@@ -2,7 +2,6 @@
 // throwing at a monster that stands still, with and without going berserk.
 
 #include <cmath>
-#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -123,7 +122,6 @@ TEST_F(BerserkerTest, GoingBerserkSpeedsItsAttacksAtOnce) {
   const float fast = 2 / 1.76f;
   for (size_t i = 2; i < hits.size(); ++i) EXPECT_NEAR(hits[i] - hits[i - 1], fast, 0.06) << i;
   EXPECT_LT(hits[1] - hits[0], 2 - 0.3f);
-  for (float h : hits) std::printf("hit %.3f\n", h);
 
   // An immunity to buffs ends the buff and with it the faster rate.
   OSetMeta::Do(berserker.HM(), Name("immune_buff"), Any(true));
