@@ -2,6 +2,8 @@
 
 #include "heroes/archer/archer.h"
 #include "heroes/archer/archer_tiers.h"
+#include "heroes/berserker/berserker.h"
+#include "heroes/berserker/berserker_tiers.h"
 #include "heroes/gladiator/gladiator.h"
 #include "heroes/gladiator/gladiator_tiers.h"
 #include "platform/data/type.h"
@@ -21,6 +23,12 @@ void RegisterTypes() {
   RegisterType<GladiatorTier4>();
   RegisterType<GladiatorTier5>();
   RegisterType<Gladiator>();
+  RegisterType<BerserkerTier1>();
+  RegisterType<BerserkerTier2>();
+  RegisterType<BerserkerTier3>();
+  RegisterType<BerserkerTier4>();
+  RegisterType<BerserkerTier5>();
+  RegisterType<Berserker>();
 }
 
 }  // namespace tamsel::heroes
