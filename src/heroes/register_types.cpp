@@ -2,6 +2,8 @@
 
 #include "heroes/archer/archer.h"
 #include "heroes/archer/archer_tiers.h"
+#include "heroes/pyromancer/pyromancer.h"
+#include "heroes/pyromancer/pyromancer_tiers.h"
 #include "platform/data/type.h"
 
 namespace tamsel::heroes {
@@ -13,6 +15,11 @@ void RegisterTypes() {
   RegisterType<ArcherTier4>();
   RegisterType<ArcherTier5>();
   RegisterType<Archer>();
+  RegisterType<PyromancerTier1>();
+  RegisterType<PyromancerTier2>();
+  RegisterType<PyromancerTier3>();
+  RegisterType<PyromancerTier4>();
+  RegisterType<Pyromancer>();
 }
 
 }  // namespace tamsel::heroes
