@@ -61,7 +61,9 @@ TEST_F(PyromancerTiersTest, ReadTheirNamesAndRareSummonValuesAndLinkBothWays) {
     EXPECT_EQ(tier.ItemLimit(), rows[n - 1].items);
     EXPECT_EQ(tier.GetElement().assetName, Name("Fire"));
     EXPECT_EQ(&tier.FirstTier(), &Tier(1));
-    if (n < 4) EXPECT_EQ(tier.NextTier()->PrevTier(), &tier);
+    if (n < 4) {
+      EXPECT_EQ(tier.NextTier()->PrevTier(), &tier);
+    }
   }
   EXPECT_EQ(Tier(4).NextTier(), nullptr);
   CategorySetPtr categories = Tier(2).Categories();
