@@ -10,6 +10,7 @@
 #include "framework/values/member_pickers.h"
 #include "framework/values/meta_reader.h"
 #include "game/combat/attack.h"
+#include "game/controller/layers.h"
 #include "game/controller/tamsel_game_controller.h"
 #include "platform/animation/animator.h"
 #include "platform/core/error.h"
@@ -160,9 +161,12 @@ void Pyromancer::Explode(const ContextPtr& targetContext,
   effect.transform.SetLocalScale(explosionScale);
 
   float rangeScale = _attackRangeIv ? _attackRangeIv.obj->Value() : 1;
+  // Monsters carry their hit colliders on their own layer, not on the selection layer, so the
+  // blast looks at both.
+  LayerMask mask =
+      TamselGameController::HeroMonsterSelectionMask() | Layers::Bit(GameLayers::Monster);
   std::vector<MemberPtr> targets =
-      DVHMsNearest::Do(at, PyromancerData().AttackAoERadius() * rangeScale,
-                       static_cast<int>(TamselGameController::HeroMonsterSelectionMask()),
+      DVHMsNearest::Do(at, PyromancerData().AttackAoERadius() * rangeScale, static_cast<int>(mask),
                        targetContext, Pieces().attackCondition);
   ::tamsel::Attack::DoAOE(targetContext, targets, Damage->Value(), false, kHitParticle, at);
   SoundController::Play("explosion");

@@ -117,13 +117,18 @@ TEST_F(PyromancerTest, FervorSpeedsItsCooldownsWithItsLevel) {
   const Case cases[] = {{0, 0, -26, 3}, {10, 0.2f, -52, 2.5f}};
   BuildRun();
   std::vector<MemberPtr> monsters;
+  std::vector<Pyromancer*> pyromancers;
   for (int i = 0; i < 2; ++i) {
     Vec3 at(100.0f * static_cast<float>(i), 0, 0);
     monsters.push_back(AddMonster(at + Vec3(0, 0, 10), 10000));
-    Pyromancer& pyromancer = AddPyromancer(at);
-    OSetMeta::Do(pyromancer.HM(), Name("level"), Any(cases[i].level));
-    EXPECT_FLOAT_EQ(pyromancer.FervorCooldownRate->Value(), cases[i].rate) << cases[i].level;
-    EXPECT_FLOAT_EQ(pyromancer.Damage->Value(), cases[i].damage) << cases[i].level;
+    pyromancers.push_back(&AddPyromancer(at));
+  }
+  // The hero base writes the level of its experience as it starts; set it after that.
+  Step(1, Frame);
+  for (int i = 0; i < 2; ++i) {
+    OSetMeta::Do(pyromancers[i]->HM(), Name("level"), Any(cases[i].level));
+    EXPECT_FLOAT_EQ(pyromancers[i]->FervorCooldownRate->Value(), cases[i].rate) << cases[i].level;
+    EXPECT_FLOAT_EQ(pyromancers[i]->Damage->Value(), cases[i].damage) << cases[i].level;
   }
   std::vector<std::vector<float>> hits(2);
   std::vector<float> life = {10000, 10000};
