@@ -131,15 +131,14 @@ void Pyromancer::Attack(const ContextPtr& context) {
                if (!target) target = context->dest;
                ContextPtr targetContext =
                    target == context->dest ? context : Context::Make(context->src, target, context);
-               Repeat::Do(context, [self, context, targetContext](int) {
-                 if (self) self->Shoot(context, targetContext);
+               Repeat::Do(context, [self, targetContext](int) {
+                 if (self) self->Shoot(targetContext);
                });
              })
       .Detach();
 }
 
-void Pyromancer::Shoot(const ContextPtr& context, const ContextPtr& targetContext) {
-  (void)context;
+void Pyromancer::Shoot(const ContextPtr& targetContext) {
   Ref<Pyromancer> self(this);
   // No condition: the fireball explodes where its target is, whatever the target became.
   HMProjectile::Create(

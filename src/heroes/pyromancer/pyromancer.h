@@ -52,7 +52,7 @@ class Pyromancer final : public Hero {
   static void Describe(tamsel::Type<Pyromancer>& type);
 
  private:
-  void Shoot(const ContextPtr& context, const ContextPtr& targetContext);
+  void Shoot(const ContextPtr& targetContext);
   void Explode(const ContextPtr& targetContext, const std::shared_ptr<HMProjectile>& fireball);
 
   HeroHelper::Condition _attackConditionReactive;
