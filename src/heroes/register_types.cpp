@@ -6,6 +6,8 @@
 #include "heroes/berserker/berserker_tiers.h"
 #include "heroes/gladiator/gladiator.h"
 #include "heroes/gladiator/gladiator_tiers.h"
+#include "heroes/pyromancer/pyromancer.h"
+#include "heroes/pyromancer/pyromancer_tiers.h"
 #include "platform/data/type.h"
 
 namespace tamsel::heroes {
@@ -29,6 +31,11 @@ void RegisterTypes() {
   RegisterType<BerserkerTier4>();
   RegisterType<BerserkerTier5>();
   RegisterType<Berserker>();
+  RegisterType<PyromancerTier1>();
+  RegisterType<PyromancerTier2>();
+  RegisterType<PyromancerTier3>();
+  RegisterType<PyromancerTier4>();
+  RegisterType<Pyromancer>();
 }
 
 }  // namespace tamsel::heroes
