@@ -2,6 +2,8 @@
 
 #include "heroes/archer/archer.h"
 #include "heroes/archer/archer_tiers.h"
+#include "heroes/blacksmith/blacksmith.h"
+#include "heroes/blacksmith/blacksmith_tiers.h"
 #include "platform/data/type.h"
 
 namespace tamsel::heroes {
@@ -13,6 +15,12 @@ void RegisterTypes() {
   RegisterType<ArcherTier4>();
   RegisterType<ArcherTier5>();
   RegisterType<Archer>();
+  RegisterType<BlacksmithTier1>();
+  RegisterType<BlacksmithTier2>();
+  RegisterType<BlacksmithTier3>();
+  RegisterType<BlacksmithTier4>();
+  RegisterType<BlacksmithTier5>();
+  RegisterType<Blacksmith>();
 }
 
 }  // namespace tamsel::heroes
