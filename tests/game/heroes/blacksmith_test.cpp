@@ -173,6 +173,19 @@ TEST_F(BlacksmithTest, ForgeBuffsOnlyPhysicalHeroesForItsDuration) {
   EXPECT_FLOAT_EQ(PhysicalBonus(physical), 0);
 }
 
+TEST_F(BlacksmithTest, ARepeatedForgeStacksASecondBuff) {
+  BuildRun();
+  TierChain chain;
+  MemberPtr hero = AddHero(chain.tiers[0], Vec3(10, 0, 0)).HM();
+  Blacksmith& smith = AddBlacksmith();
+  // One sure repeat: the hero's base stats allow three, so the cap comes down to one.
+  MemberPtr forge = smith.abilityForge->hm_Unsafe;
+  AddStat(forge, "repeatChance+", 1);
+  AddStat(forge, "repeatCap+", -2);
+  Step(50, Frame);
+  EXPECT_FLOAT_EQ(PhysicalBonus(hero), -15);
+}
+
 TEST_F(BlacksmithTest, APickedHeroIsTheForgeTargetUntilItIsSold) {
   BuildRun();
   TierChain chain;
