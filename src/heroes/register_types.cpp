@@ -4,6 +4,8 @@
 #include "heroes/archer/archer_tiers.h"
 #include "heroes/berserker/berserker.h"
 #include "heroes/berserker/berserker_tiers.h"
+#include "heroes/blacksmith/blacksmith.h"
+#include "heroes/blacksmith/blacksmith_tiers.h"
 #include "heroes/gladiator/gladiator.h"
 #include "heroes/gladiator/gladiator_tiers.h"
 #include "heroes/pyromancer/pyromancer.h"
@@ -36,6 +38,12 @@ void RegisterTypes() {
   RegisterType<PyromancerTier3>();
   RegisterType<PyromancerTier4>();
   RegisterType<Pyromancer>();
+  RegisterType<BlacksmithTier1>();
+  RegisterType<BlacksmithTier2>();
+  RegisterType<BlacksmithTier3>();
+  RegisterType<BlacksmithTier4>();
+  RegisterType<BlacksmithTier5>();
+  RegisterType<Blacksmith>();
 }
 
 }  // namespace tamsel::heroes

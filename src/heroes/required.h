@@ -7,6 +7,7 @@
 
 #include "platform/core/math.h"
 #include "platform/core/name.h"
+#include "platform/data/template.h"
 
 namespace tamsel {
 
@@ -21,6 +22,8 @@ namespace heroes_required {
 void PrepareBuffDebuffFromProjectile(Object& effect,
                                      const std::shared_ptr<HMProjectile>& projectile,
                                      Collider* colliderHit, Name particle, Vec3 scale);
+/// Gives a buff's particle manager, before it starts, the template and scale of its particles.
+void PrepareBuffParticles(Object& effect, const TemplateRef& particles, Vec3 scale);
 
 }  // namespace heroes_required
 }  // namespace tamsel

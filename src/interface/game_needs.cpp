@@ -81,4 +81,11 @@ void PrepareBuffDebuffFromProjectile(Object& effect,
   particles->PrepareBuffDebuffFromProjectile(*projectile, *colliderHit, particle, scale);
 }
 
+void PrepareBuffParticles(Object& effect, const TemplateRef& particles, Vec3 scale) {
+  auto* manager = effect.GetComponent<ParticleManager>();
+  if (!manager) return;
+  manager->particles_Unsafe = particles;
+  manager->scale_Unsafe = scale;
+}
+
 }  // namespace tamsel::heroes_required
