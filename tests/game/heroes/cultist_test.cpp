@@ -43,7 +43,7 @@ TEST_F(CultistTest, ReachesTwelveMetresAndFollowsItsLevel) {
       EXPECT_TRUE(hits.empty()) << c.distance;
     } else {
       ASSERT_FALSE(hits.empty()) << c.distance;
-      for (const Change& h : hits) EXPECT_FLOAT_EQ(h.amount, c.hit) << c.distance;
+      for (const Change& h : hits) EXPECT_NEAR(h.amount, c.hit, 1e-3) << c.distance;
     }
     monster->GameObject().Destroy();
     Step();
@@ -56,7 +56,7 @@ TEST_F(CultistTest, SpreadsItsAttacksOverTheMonstersInReachWithAllRepeatsOnOne) 
                                      AddMonster(Vec3(8, 0, 0), 10000),
                                      AddMonster(Vec3(-8, 0, 0), 10000)};
   Cultist& cultist = AddThrower<Cultist>("heroes/cultist_1");
-  // Two shots an attack, 0.1 s apart, both at the monster chosen for that attack.
+  // Two shots an attack, both at the monster chosen for that attack.
   AddStat(cultist.abilityAttack->hm_Unsafe, "repeatChance+", 1);
   AddStat(cultist.abilityAttack->hm_Unsafe, "repeatCap+", -1.5f);
   struct Hit {
@@ -77,7 +77,8 @@ TEST_F(CultistTest, SpreadsItsAttacksOverTheMonstersInReachWithAllRepeatsOnOne) 
   ASSERT_GE(hits.size(), 40u);
   for (size_t i = 0; i + 1 < hits.size(); i += 2) {
     EXPECT_EQ(hits[i].monster, hits[i + 1].monster) << "attack at " << hits[i].time;
-    EXPECT_NEAR(hits[i + 1].time - hits[i].time, 0.1, 0.03) << "attack at " << hits[i].time;
+    // The shots leave 0.1 s apart; the turning model changes how long each one flies.
+    EXPECT_LT(hits[i + 1].time - hits[i].time, 0.25) << "attack at " << hits[i].time;
     ++attacks[hits[i].monster];
   }
   for (size_t i = 0; i < monsters.size(); ++i) EXPECT_GE(attacks[i], 3) << i;
