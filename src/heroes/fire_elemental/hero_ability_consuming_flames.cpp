@@ -10,6 +10,7 @@
 #include "platform/core/error.h"
 #include "platform/data/type.h"
 #include "platform/scene/object.h"
+#include "platform/scene/schedule.h"
 
 namespace tamsel {
 namespace {
@@ -17,6 +18,8 @@ namespace {
 const Name kHasPermanent("hasPermanentConsumingFlames");
 const Name kPermanentDamage("consumingFlamesPermanentDamage");
 const Name kTemporaryDamage("consumingFlamesTemporaryDamage");
+/// Seconds: longer than any flight from a monster in reach to the hero.
+constexpr float kFlightLimit = 2.5f;
 
 void AddToMeta(const MemberPtr& hm, Name key, float amount) {
   OSetMeta::Do(hm, key, Any(DVMeta<float>::GetOrDefault(hm, key, false) + amount));
@@ -62,9 +65,20 @@ void HeroAbilityConsumingFlames::Consume(const ContextPtr& context, Monster*) {
 
   const MemberPtr& monster = context ? context->dest : nullptr;
   if (!monster || consumeProjectile.Empty()) return;
-  HMProjectile::Create(consumeProjectile.Get(), Context::Make(monster, _heroHM, context),
-                       monster->GameObject().transform, HeroMonster::GetRandomColliderFunc(_heroHM),
-                       nullptr, nullptr);
+  std::shared_ptr<HMProjectile> flame =
+      HMProjectile::Create(consumeProjectile.Get(), Context::Make(monster, _heroHM, context),
+                           monster->GameObject().transform,
+                           HeroMonster::GetRandomColliderFunc(_heroHM), nullptr, nullptr);
+  // A flame that misses the hero would otherwise fly on, holding the dead monster's member.
+  if (flame && flame->projectile) {
+    Ref<Object> object = flame->projectile;
+    Scheduler::Get()
+        .Delay(kFlightLimit,
+               [object] {
+                 if (object) object->Destroy();
+               })
+        .Detach();
+  }
 }
 
 void HeroAbilityConsumingFlames::Describe(Type<HeroAbilityConsumingFlames>& type) {

@@ -18,9 +18,13 @@ namespace {
 
 class FireElementalTest : public ThrowerTest {
  protected:
-  /// Credits `count` deaths of `dead` to the hero standing on `base`.
-  void Kill(HeroBase& base, const MemberPtr& dead, int count) {
-    for (int i = 0; i < count; ++i) base.Killed(Context::Make(base.HM(), dead, nullptr), nullptr);
+  /// Credits `count` deaths of monsters near the hero to it; each dead one then goes, as in play.
+  void Kill(HeroBase& base, int count) {
+    for (int i = 0; i < count; ++i) {
+      MemberPtr dead = AddMonster(Vec3(5, 0, 5), 1);
+      base.Killed(Context::Make(base.HM(), dead, nullptr), nullptr);
+      dead->GameObject().Destroy();
+    }
   }
   static float Meta(const MemberPtr& hm, const char* key) {
     return DVMeta<float>::GetOrDefault(hm, Name(key), false);
@@ -62,7 +66,6 @@ TEST_F(FireElementalTest, ThrowsAFlameEveryCooldownWithinItsReach) {
 TEST_F(FireElementalTest, KillsFeedItsFlamesPermanentlyAndForTheTimeItStays) {
   BuildRun();
   MemberPtr monster = AddMonster(Vec3(0, 0, 10), 100000);
-  MemberPtr dead = AddMonster(Vec3(5, 0, 40), 1);
   FireElemental& elemental = AddThrower<FireElemental>("heroes/fire_elemental_1");
   HeroBase& base = *elemental.Base();
   MemberPtr hero = TamselExtensions::GetHeroHM(elemental.HM());
@@ -71,7 +74,7 @@ TEST_F(FireElementalTest, KillsFeedItsFlamesPermanentlyAndForTheTimeItStays) {
   EXPECT_EQ(Buffs(base.GetObject()), 0);
 
   // Three kills at half a point each: half of the gain stays for good, half for now.
-  Kill(base, dead, 3);
+  Kill(base, 3);
   EXPECT_FLOAT_EQ(Meta(hero, "consumingFlamesPermanentDamage"), -0.75f);
   EXPECT_FLOAT_EQ(Meta(hero, "consumingFlamesTemporaryDamage"), -0.75f);
   EXPECT_FLOAT_EQ(HitOf(monster, 3.1f), -26.5f);
@@ -92,7 +95,7 @@ TEST_F(FireElementalTest, KillsFeedItsFlamesPermanentlyAndForTheTimeItStays) {
   auto* upgraded = base.GetObject().GetComponentInChildren<FireElemental>();
   ASSERT_NE(upgraded, nullptr);
   ASSERT_NE(upgraded, &elemental);
-  Kill(base, dead, 1);
+  Kill(base, 1);
   EXPECT_FLOAT_EQ(Meta(hero, "consumingFlamesPermanentDamage"), -1.25f);
   EXPECT_FLOAT_EQ(Meta(hero, "consumingFlamesTemporaryDamage"), -1.25f);
   EXPECT_FLOAT_EQ(HitOf(monster, 3), -87.5f - 2.5f);
