@@ -6,6 +6,11 @@
 #include "heroes/berserker/berserker_tiers.h"
 #include "heroes/blacksmith/blacksmith.h"
 #include "heroes/blacksmith/blacksmith_tiers.h"
+#include "heroes/cultist/cultist.h"
+#include "heroes/cultist/cultist_tiers.h"
+#include "heroes/fire_elemental/fire_elemental.h"
+#include "heroes/fire_elemental/fire_elemental_tiers.h"
+#include "heroes/fire_elemental/hero_ability_consuming_flames.h"
 #include "heroes/gladiator/gladiator.h"
 #include "heroes/gladiator/gladiator_tiers.h"
 #include "heroes/pyromancer/pyromancer.h"
@@ -44,6 +49,18 @@ void RegisterTypes() {
   RegisterType<BlacksmithTier4>();
   RegisterType<BlacksmithTier5>();
   RegisterType<Blacksmith>();
+  RegisterType<CultistTier1>();
+  RegisterType<CultistTier2>();
+  RegisterType<CultistTier3>();
+  RegisterType<CultistTier4>();
+  RegisterType<CultistTier5>();
+  RegisterType<Cultist>();
+  RegisterType<FireElementalTier1>();
+  RegisterType<FireElementalTier2>();
+  RegisterType<FireElementalTier3>();
+  RegisterType<FireElementalTier4>();
+  RegisterType<FireElemental>();
+  RegisterType<HeroAbilityConsumingFlames>();
 }
 
 }  // namespace tamsel::heroes
