@@ -8,6 +8,7 @@
 #include "framework/hierarchy/category_set.h"
 #include "game/patron/element.h"
 #include "platform/core/any.h"
+#include "platform/core/error.h"
 #include "platform/data/asset.h"
 #include "platform/data/ordered.h"
 #include "platform/data/template.h"
@@ -69,6 +70,20 @@ class HeroData : public Shared {
   virtual std::vector<Name> MetaToClear() const { return {}; }
 
   static void Describe(Type<HeroData>& type);
+
+ protected:
+  /// The previous tier as the class of the tier before this one; a broken chain is a data error.
+  template <class Tier>
+  const Tier& PrevTierAs() const {
+    const HeroData* previous = PrevTier();
+    const auto* tier = dynamic_cast<const Tier*>(previous);
+    if (!tier) {
+      throw InvalidOperationError("hero \"" + assetName.Str() + "\": its previous tier " +
+                                  (previous ? "\"" + previous->assetName.Str() + "\"" : "(none)") +
+                                  " is not of the class of the tier before it");
+    }
+    return *tier;
+  }
 };
 
 }  // namespace tamsel

@@ -10,61 +10,59 @@ CategorySetPtr ArcherTier1::Categories() const {
   return std::make_shared<CategorySet>(CategorySet{Name("physical"), Name("fire")});
 }
 
-template <class Tier>
-const Tier& ArcherTier1::Prev() const {
-  const HeroData* previous = PrevTier();
-  const auto* tier = dynamic_cast<const Tier*>(previous);
-  if (!tier) {
-    throw InvalidOperationError("hero \"" + assetName.Str() + "\": its previous tier " +
-                                (previous ? "\"" + previous->assetName.Str() + "\"" : "(none)") +
-                                " is not of the class of the tier before it");
-  }
-  return *tier;
-}
-
 // Each row: the rule that turns the tier before into this one.
 float ArcherTier2::AttackDamageBase() const {
-  float prev = Prev<ArcherTier1>().AttackDamageBase();
+  float prev = PrevTierAs<ArcherTier1>().AttackDamageBase();
   return prev + prev;
 }
 float ArcherTier2::AttackDamagePerLevel() const {
-  float prev = Prev<ArcherTier1>().AttackDamagePerLevel();
+  float prev = PrevTierAs<ArcherTier1>().AttackDamagePerLevel();
   return prev + prev;
 }
 float ArcherTier2::BurnTotalDamage() const {
-  float prev = Prev<ArcherTier1>().BurnTotalDamage();
+  float prev = PrevTierAs<ArcherTier1>().BurnTotalDamage();
   return prev + prev;
 }
 
 float ArcherTier3::AttackDamageBase() const {
-  return Prev<ArcherTier2>().AttackDamageBase() * 1.75f;
+  return PrevTierAs<ArcherTier2>().AttackDamageBase() * 1.75f;
 }
 float ArcherTier3::AttackDamagePerLevel() const {
-  return Prev<ArcherTier2>().AttackDamagePerLevel() * 1.75f;
+  return PrevTierAs<ArcherTier2>().AttackDamagePerLevel() * 1.75f;
 }
-float ArcherTier3::BurnTotalDamage() const { return Prev<ArcherTier2>().BurnTotalDamage() * 3; }
+float ArcherTier3::BurnTotalDamage() const {
+  return PrevTierAs<ArcherTier2>().BurnTotalDamage() * 3;
+}
 
-float ArcherTier4::AttackCooldown() const { return Prev<ArcherTier3>().AttackCooldown() - 0.1f; }
+float ArcherTier4::AttackCooldown() const {
+  return PrevTierAs<ArcherTier3>().AttackCooldown() - 0.1f;
+}
 float ArcherTier4::AttackDamageBase() const {
-  return Prev<ArcherTier3>().AttackDamageBase() * 1.5f;
+  return PrevTierAs<ArcherTier3>().AttackDamageBase() * 1.5f;
 }
 float ArcherTier4::AttackDamagePerLevel() const {
-  return Prev<ArcherTier3>().AttackDamagePerLevel() * 1.5f;
+  return PrevTierAs<ArcherTier3>().AttackDamagePerLevel() * 1.5f;
 }
-float ArcherTier4::BurnTotalDamage() const { return Prev<ArcherTier3>().BurnTotalDamage() * 4; }
-float ArcherTier4::BurnDuration() const { return Prev<ArcherTier3>().BurnDuration() + 1; }
+float ArcherTier4::BurnTotalDamage() const {
+  return PrevTierAs<ArcherTier3>().BurnTotalDamage() * 4;
+}
+float ArcherTier4::BurnDuration() const { return PrevTierAs<ArcherTier3>().BurnDuration() + 1; }
 
-float ArcherTier5::AttackCooldown() const { return Prev<ArcherTier4>().AttackCooldown() - 0.1f; }
+float ArcherTier5::AttackCooldown() const {
+  return PrevTierAs<ArcherTier4>().AttackCooldown() - 0.1f;
+}
 float ArcherTier5::AttackDamageBase() const {
-  return Prev<ArcherTier4>().AttackDamageBase() * 1.5f;
+  return PrevTierAs<ArcherTier4>().AttackDamageBase() * 1.5f;
 }
 float ArcherTier5::AttackDamagePerLevel() const {
-  return Prev<ArcherTier4>().AttackDamagePerLevel() * 1.5f;
+  return PrevTierAs<ArcherTier4>().AttackDamagePerLevel() * 1.5f;
 }
-float ArcherTier5::BurnTotalDamage() const { return Prev<ArcherTier4>().BurnTotalDamage() * 4; }
-float ArcherTier5::BurnDuration() const { return Prev<ArcherTier4>().BurnDuration() + 1; }
+float ArcherTier5::BurnTotalDamage() const {
+  return PrevTierAs<ArcherTier4>().BurnTotalDamage() * 4;
+}
+float ArcherTier5::BurnDuration() const { return PrevTierAs<ArcherTier4>().BurnDuration() + 1; }
 float ArcherTier5::BurnTickDamagePerLevel() const {
-  return Prev<ArcherTier4>().BurnTickDamagePerLevel() * 4;
+  return PrevTierAs<ArcherTier4>().BurnTickDamagePerLevel() * 4;
 }
 
 void ArcherTier1::Describe(Type<ArcherTier1>& type) { type.Base<HeroData>(); }

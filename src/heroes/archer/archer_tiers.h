@@ -30,11 +30,6 @@ class ArcherTier1 : public HeroData {
   }
 
   static void Describe(Type<ArcherTier1>& type);
-
- protected:
-  /// The previous tier as the class of the tier before this one; a broken chain is a data error.
-  template <class Tier>
-  const Tier& Prev() const;
 };
 
 class ArcherTier2 final : public ArcherTier1 {

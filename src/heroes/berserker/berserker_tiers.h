@@ -32,11 +32,6 @@ class BerserkerTier1 : public HeroData {
   virtual float BerserkDuration() const { return 3.5f; }
 
   static void Describe(Type<BerserkerTier1>& type);
-
- protected:
-  /// The previous tier as the class of the tier before this one; a broken chain is a data error.
-  template <class Tier>
-  const Tier& Prev() const;
 };
 
 /// The later tiers may be summoned one wave later than the table says.

@@ -61,86 +61,76 @@ std::vector<std::pair<Name, HeroButtonSettings>> BlacksmithTier1::HeroButtonsUse
   return HeroButtons();
 }
 
-template <class Tier>
-const Tier& BlacksmithTier1::Prev() const {
-  const HeroData* previous = PrevTier();
-  const auto* tier = dynamic_cast<const Tier*>(previous);
-  if (!tier) {
-    throw InvalidOperationError("hero \"" + assetName.Str() + "\": its previous tier " +
-                                (previous ? "\"" + previous->assetName.Str() + "\"" : "(none)") +
-                                " is not of the class of the tier before it");
-  }
-  return *tier;
-}
-
 // Each row: the rule that turns the tier before into this one.
 float BlacksmithTier2::AttackDamageBase() const {
-  float prev = Prev<BlacksmithTier1>().AttackDamageBase();
+  float prev = PrevTierAs<BlacksmithTier1>().AttackDamageBase();
   return prev + prev;
 }
 float BlacksmithTier2::AttackDamagePerLevel() const {
-  float prev = Prev<BlacksmithTier1>().AttackDamagePerLevel();
+  float prev = PrevTierAs<BlacksmithTier1>().AttackDamagePerLevel();
   return prev + prev;
 }
 float BlacksmithTier2::ForgeDamageBonusBase() const {
-  float prev = Prev<BlacksmithTier1>().ForgeDamageBonusBase();
+  float prev = PrevTierAs<BlacksmithTier1>().ForgeDamageBonusBase();
   return prev + prev;
 }
 float BlacksmithTier2::ForgeDamageBonusPerLevel() const {
-  float prev = Prev<BlacksmithTier1>().ForgeDamageBonusPerLevel();
+  float prev = PrevTierAs<BlacksmithTier1>().ForgeDamageBonusPerLevel();
   return prev + prev;
 }
 
 float BlacksmithTier3::AttackDamageBase() const {
-  return Prev<BlacksmithTier2>().AttackDamageBase() * 1.75f;
+  return PrevTierAs<BlacksmithTier2>().AttackDamageBase() * 1.75f;
 }
 float BlacksmithTier3::AttackDamagePerLevel() const {
-  return Prev<BlacksmithTier2>().AttackDamagePerLevel() * 1.75f;
+  return PrevTierAs<BlacksmithTier2>().AttackDamagePerLevel() * 1.75f;
 }
 float BlacksmithTier3::ForgeDamageBonusBase() const {
-  return Prev<BlacksmithTier2>().ForgeDamageBonusBase() * 1.75f;
+  return PrevTierAs<BlacksmithTier2>().ForgeDamageBonusBase() * 1.75f;
 }
 float BlacksmithTier3::ForgeDamageBonusPerLevel() const {
-  return Prev<BlacksmithTier2>().ForgeDamageBonusPerLevel() * 1.75f;
+  return PrevTierAs<BlacksmithTier2>().ForgeDamageBonusPerLevel() * 1.75f;
 }
 
 float BlacksmithTier4::AttackCooldown() const {
-  return Prev<BlacksmithTier3>().AttackCooldown() - 0.1f;
+  return PrevTierAs<BlacksmithTier3>().AttackCooldown() - 0.1f;
 }
 float BlacksmithTier4::AttackDamageBase() const {
-  return Prev<BlacksmithTier3>().AttackDamageBase() * 1.5f;
+  return PrevTierAs<BlacksmithTier3>().AttackDamageBase() * 1.5f;
 }
 float BlacksmithTier4::AttackDamagePerLevel() const {
-  return Prev<BlacksmithTier3>().AttackDamagePerLevel() * 1.5f;
+  return PrevTierAs<BlacksmithTier3>().AttackDamagePerLevel() * 1.5f;
 }
 float BlacksmithTier4::ForgeCooldown() const {
-  return Prev<BlacksmithTier3>().ForgeCooldown() - 0.5f;
+  return PrevTierAs<BlacksmithTier3>().ForgeCooldown() - 0.5f;
 }
 float BlacksmithTier4::ForgeDamageBonusBase() const {
-  return Prev<BlacksmithTier3>().ForgeDamageBonusBase() * 1.5f;
+  return PrevTierAs<BlacksmithTier3>().ForgeDamageBonusBase() * 1.5f;
 }
 float BlacksmithTier4::ForgeDamageBonusPerLevel() const {
-  return Prev<BlacksmithTier3>().ForgeDamageBonusPerLevel() * 1.5f;
+  return PrevTierAs<BlacksmithTier3>().ForgeDamageBonusPerLevel() * 1.5f;
 }
 
 float BlacksmithTier5::AttackCooldown() const {
-  return Prev<BlacksmithTier4>().AttackCooldown() - 0.1f;
+  return PrevTierAs<BlacksmithTier4>().AttackCooldown() - 0.1f;
 }
-float BlacksmithTier5::AttackRange() const { return Prev<BlacksmithTier4>().AttackRange() + 3; }
+float BlacksmithTier5::AttackRange() const {
+  return PrevTierAs<BlacksmithTier4>().AttackRange() + 3;
+}
 float BlacksmithTier5::AttackDamageBase() const {
-  return Prev<BlacksmithTier4>().AttackDamageBase() * 1.5f;
+  return PrevTierAs<BlacksmithTier4>().AttackDamageBase() * 1.5f;
 }
 float BlacksmithTier5::AttackDamagePerLevel() const {
-  return Prev<BlacksmithTier4>().AttackDamagePerLevel() * 1.5f;
+  return PrevTierAs<BlacksmithTier4>().AttackDamagePerLevel() * 1.5f;
 }
 float BlacksmithTier5::ForgeCooldown() const {
-  return Prev<BlacksmithTier4>().ForgeCooldown() - 0.5f;
+  return PrevTierAs<BlacksmithTier4>().ForgeCooldown() - 0.5f;
 }
 float BlacksmithTier5::ForgeDamageBonusBase() const {
-  return Prev<BlacksmithTier4>().ForgeDamageBonusBase() * 1.5f;
+  return PrevTierAs<BlacksmithTier4>().ForgeDamageBonusBase() * 1.5f;
 }
 float BlacksmithTier5::ForgeDamageBonusPerLevel() const {
-  return Prev<BlacksmithTier4>().ForgeDamageBonusPerLevel() * 1.5f;
+  return PrevTierAs<BlacksmithTier4>().ForgeDamageBonusPerLevel() * 1.5f;
 }
 
 void BlacksmithTier1::Describe(Type<BlacksmithTier1>& type) { type.Base<HeroData>(); }

@@ -38,11 +38,6 @@ class BlacksmithTier1 : public HeroData {
   static const std::vector<std::pair<Name, HeroButtonSettings>>& HeroButtons();
 
   static void Describe(Type<BlacksmithTier1>& type);
-
- protected:
-  /// The previous tier as the class of the tier before this one; a broken chain is a data error.
-  template <class Tier>
-  const Tier& Prev() const;
 };
 
 class BlacksmithTier2 final : public BlacksmithTier1 {

@@ -15,48 +15,40 @@ float CultistTier1::SummonCost() const {
   return std::nearbyint(HeroData::SummonCost() * 0.66666f);
 }
 
-template <class Tier>
-const Tier& CultistTier1::Prev() const {
-  const HeroData* previous = PrevTier();
-  const auto* tier = dynamic_cast<const Tier*>(previous);
-  if (!tier) {
-    throw InvalidOperationError("hero \"" + assetName.Str() + "\": its previous tier " +
-                                (previous ? "\"" + previous->assetName.Str() + "\"" : "(none)") +
-                                " is not of the class of the tier before it");
-  }
-  return *tier;
-}
-
 float CultistTier2::AttackDamageBase() const {
-  float prev = Prev<CultistTier1>().AttackDamageBase();
+  float prev = PrevTierAs<CultistTier1>().AttackDamageBase();
   return prev + prev;
 }
 float CultistTier2::AttackDamagePerLevel() const {
-  float prev = Prev<CultistTier1>().AttackDamagePerLevel();
+  float prev = PrevTierAs<CultistTier1>().AttackDamagePerLevel();
   return prev + prev;
 }
 
 float CultistTier3::AttackDamageBase() const {
-  return Prev<CultistTier2>().AttackDamageBase() * 1.75f;
+  return PrevTierAs<CultistTier2>().AttackDamageBase() * 1.75f;
 }
 float CultistTier3::AttackDamagePerLevel() const {
-  return Prev<CultistTier2>().AttackDamagePerLevel() * 1.75f;
+  return PrevTierAs<CultistTier2>().AttackDamagePerLevel() * 1.75f;
 }
 
-float CultistTier4::AttackCooldown() const { return Prev<CultistTier3>().AttackCooldown() - 0.1f; }
+float CultistTier4::AttackCooldown() const {
+  return PrevTierAs<CultistTier3>().AttackCooldown() - 0.1f;
+}
 float CultistTier4::AttackDamageBase() const {
-  return Prev<CultistTier3>().AttackDamageBase() * 1.5f;
+  return PrevTierAs<CultistTier3>().AttackDamageBase() * 1.5f;
 }
 float CultistTier4::AttackDamagePerLevel() const {
-  return Prev<CultistTier3>().AttackDamagePerLevel() * 1.5f;
+  return PrevTierAs<CultistTier3>().AttackDamagePerLevel() * 1.5f;
 }
 
-float CultistTier5::AttackCooldown() const { return Prev<CultistTier4>().AttackCooldown() - 0.1f; }
+float CultistTier5::AttackCooldown() const {
+  return PrevTierAs<CultistTier4>().AttackCooldown() - 0.1f;
+}
 float CultistTier5::AttackDamageBase() const {
-  return Prev<CultistTier4>().AttackDamageBase() * 1.5f;
+  return PrevTierAs<CultistTier4>().AttackDamageBase() * 1.5f;
 }
 float CultistTier5::AttackDamagePerLevel() const {
-  return Prev<CultistTier4>().AttackDamagePerLevel() * 1.5f;
+  return PrevTierAs<CultistTier4>().AttackDamagePerLevel() * 1.5f;
 }
 
 void CultistTier1::Describe(Type<CultistTier1>& type) { type.Base<HeroData>(); }

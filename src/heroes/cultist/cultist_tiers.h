@@ -24,11 +24,6 @@ class CultistTier1 : public HeroData {
   virtual float AttackDamagePerLevel() const { return AttackDamageBase() * 0.1f; }
 
   static void Describe(Type<CultistTier1>& type);
-
- protected:
-  /// The previous tier as the class of the tier before this one; a broken chain is a data error.
-  template <class Tier>
-  const Tier& Prev() const;
 };
 
 class CultistTier2 final : public CultistTier1 {

@@ -8,51 +8,39 @@ CategorySetPtr FireElementalTier1::Categories() const {
   return std::make_shared<CategorySet>(CategorySet{Name("physical"), Name("fire")});
 }
 
-template <class Tier>
-const Tier& FireElementalTier1::Prev() const {
-  const HeroData* previous = PrevTier();
-  const auto* tier = dynamic_cast<const Tier*>(previous);
-  if (!tier) {
-    throw InvalidOperationError("hero \"" + assetName.Str() + "\": its previous tier " +
-                                (previous ? "\"" + previous->assetName.Str() + "\"" : "(none)") +
-                                " is not of the class of the tier before it");
-  }
-  return *tier;
-}
-
 float FireElementalTier2::AttackCooldown() const {
-  return Prev<FireElementalTier1>().AttackCooldown() - 0.1f;
+  return PrevTierAs<FireElementalTier1>().AttackCooldown() - 0.1f;
 }
 float FireElementalTier2::AttackDamageBase() const {
-  float prev = Prev<FireElementalTier1>().AttackDamageBase();
+  float prev = PrevTierAs<FireElementalTier1>().AttackDamageBase();
   return (prev + prev) * 1.75f;
 }
 float FireElementalTier2::AttackDamagePerLevel() const {
-  float prev = Prev<FireElementalTier1>().AttackDamagePerLevel();
+  float prev = PrevTierAs<FireElementalTier1>().AttackDamagePerLevel();
   return (prev + prev) * 1.75f;
 }
 
 float FireElementalTier3::AttackCooldown() const {
-  return Prev<FireElementalTier2>().AttackCooldown() - 0.1f;
+  return PrevTierAs<FireElementalTier2>().AttackCooldown() - 0.1f;
 }
 float FireElementalTier3::AttackDamageBase() const {
-  return Prev<FireElementalTier2>().AttackDamageBase() * 1.75f;
+  return PrevTierAs<FireElementalTier2>().AttackDamageBase() * 1.75f;
 }
 float FireElementalTier3::AttackDamagePerLevel() const {
-  return Prev<FireElementalTier2>().AttackDamagePerLevel() * 1.75f;
+  return PrevTierAs<FireElementalTier2>().AttackDamagePerLevel() * 1.75f;
 }
 
 float FireElementalTier4::AttackCooldown() const {
-  return Prev<FireElementalTier3>().AttackCooldown() - 0.1f;
+  return PrevTierAs<FireElementalTier3>().AttackCooldown() - 0.1f;
 }
 float FireElementalTier4::AttackRange() const {
-  return Prev<FireElementalTier3>().AttackRange() + 3;
+  return PrevTierAs<FireElementalTier3>().AttackRange() + 3;
 }
 float FireElementalTier4::AttackDamageBase() const {
-  return Prev<FireElementalTier3>().AttackDamageBase() * 1.5f;
+  return PrevTierAs<FireElementalTier3>().AttackDamageBase() * 1.5f;
 }
 float FireElementalTier4::AttackDamagePerLevel() const {
-  return Prev<FireElementalTier3>().AttackDamagePerLevel() * 1.5f;
+  return PrevTierAs<FireElementalTier3>().AttackDamagePerLevel() * 1.5f;
 }
 
 void FireElementalTier1::Describe(Type<FireElementalTier1>& type) { type.Base<HeroData>(); }

@@ -33,11 +33,6 @@ class FireElementalTier1 : public HeroData {
   float ConsumingFlamesPermanentPercentage() const { return 0.5f; }
 
   static void Describe(Type<FireElementalTier1>& type);
-
- protected:
-  /// The previous tier as the class of the tier before this one; a broken chain is a data error.
-  template <class Tier>
-  const Tier& Prev() const;
 };
 
 class FireElementalTier2 final : public FireElementalTier1 {

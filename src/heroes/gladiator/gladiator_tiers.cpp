@@ -8,54 +8,42 @@ CategorySetPtr GladiatorTier1::Categories() const {
   return std::make_shared<CategorySet>(CategorySet{Name("physical"), Name("fire")});
 }
 
-template <class Tier>
-const Tier& GladiatorTier1::Prev() const {
-  const HeroData* previous = PrevTier();
-  const auto* tier = dynamic_cast<const Tier*>(previous);
-  if (!tier) {
-    throw InvalidOperationError("hero \"" + assetName.Str() + "\": its previous tier " +
-                                (previous ? "\"" + previous->assetName.Str() + "\"" : "(none)") +
-                                " is not of the class of the tier before it");
-  }
-  return *tier;
-}
-
 // Each row: the rule that turns the tier before into this one.
 float GladiatorTier2::AttackDamageBase() const {
-  float prev = Prev<GladiatorTier1>().AttackDamageBase();
+  float prev = PrevTierAs<GladiatorTier1>().AttackDamageBase();
   return prev + prev;
 }
 float GladiatorTier2::AttackDamagePerLevel() const {
-  float prev = Prev<GladiatorTier1>().AttackDamagePerLevel();
+  float prev = PrevTierAs<GladiatorTier1>().AttackDamagePerLevel();
   return prev + prev;
 }
 
 float GladiatorTier3::AttackDamageBase() const {
-  return Prev<GladiatorTier2>().AttackDamageBase() * 1.75f;
+  return PrevTierAs<GladiatorTier2>().AttackDamageBase() * 1.75f;
 }
 float GladiatorTier3::AttackDamagePerLevel() const {
-  return Prev<GladiatorTier2>().AttackDamagePerLevel() * 1.75f;
+  return PrevTierAs<GladiatorTier2>().AttackDamagePerLevel() * 1.75f;
 }
 
 float GladiatorTier4::AttackCooldown() const {
-  return Prev<GladiatorTier3>().AttackCooldown() - 0.1f;
+  return PrevTierAs<GladiatorTier3>().AttackCooldown() - 0.1f;
 }
 float GladiatorTier4::AttackDamageBase() const {
-  return Prev<GladiatorTier3>().AttackDamageBase() * 1.5f;
+  return PrevTierAs<GladiatorTier3>().AttackDamageBase() * 1.5f;
 }
 float GladiatorTier4::AttackDamagePerLevel() const {
-  return Prev<GladiatorTier3>().AttackDamagePerLevel() * 1.5f;
+  return PrevTierAs<GladiatorTier3>().AttackDamagePerLevel() * 1.5f;
 }
 
 float GladiatorTier5::AttackCooldown() const {
-  return Prev<GladiatorTier4>().AttackCooldown() - 0.1f;
+  return PrevTierAs<GladiatorTier4>().AttackCooldown() - 0.1f;
 }
-float GladiatorTier5::AttackRange() const { return Prev<GladiatorTier4>().AttackRange() + 3; }
+float GladiatorTier5::AttackRange() const { return PrevTierAs<GladiatorTier4>().AttackRange() + 3; }
 float GladiatorTier5::AttackDamageBase() const {
-  return Prev<GladiatorTier4>().AttackDamageBase() * 1.5f;
+  return PrevTierAs<GladiatorTier4>().AttackDamageBase() * 1.5f;
 }
 float GladiatorTier5::AttackDamagePerLevel() const {
-  return Prev<GladiatorTier4>().AttackDamagePerLevel() * 1.5f;
+  return PrevTierAs<GladiatorTier4>().AttackDamagePerLevel() * 1.5f;
 }
 
 void GladiatorTier1::Describe(Type<GladiatorTier1>& type) { type.Base<HeroData>(); }

@@ -23,11 +23,6 @@ class GladiatorTier1 : public HeroData {
   virtual float AttackDamagePerLevel() const { return AttackDamageBase() * 0.1f; }
 
   static void Describe(Type<GladiatorTier1>& type);
-
- protected:
-  /// The previous tier as the class of the tier before this one; a broken chain is a data error.
-  template <class Tier>
-  const Tier& Prev() const;
 };
 
 class GladiatorTier2 final : public GladiatorTier1 {

@@ -8,50 +8,38 @@ CategorySetPtr PyromancerTier1::Categories() const {
   return std::make_shared<CategorySet>(CategorySet{Name("spell"), Name("fire")});
 }
 
-template <class Tier>
-const Tier& PyromancerTier1::Prev() const {
-  const HeroData* previous = PrevTier();
-  const auto* tier = dynamic_cast<const Tier*>(previous);
-  if (!tier) {
-    throw InvalidOperationError("hero \"" + assetName.Str() + "\": its previous tier " +
-                                (previous ? "\"" + previous->assetName.Str() + "\"" : "(none)") +
-                                " is not of the class of the tier before it");
-  }
-  return *tier;
-}
-
 // Each row: the rule that turns the tier before into this one. The second tier doubles and then
 // takes three quarters more, in that order.
 float PyromancerTier2::AttackDamageBase() const {
-  float prev = Prev<PyromancerTier1>().AttackDamageBase();
+  float prev = PrevTierAs<PyromancerTier1>().AttackDamageBase();
   return (prev + prev) * 1.75f;
 }
 float PyromancerTier2::AttackDamagePerLevel() const {
-  float prev = Prev<PyromancerTier1>().AttackDamagePerLevel();
+  float prev = PrevTierAs<PyromancerTier1>().AttackDamagePerLevel();
   return (prev + prev) * 1.75f;
 }
 
 float PyromancerTier3::AttackDamageBase() const {
-  return Prev<PyromancerTier2>().AttackDamageBase() * 1.75f;
+  return PrevTierAs<PyromancerTier2>().AttackDamageBase() * 1.75f;
 }
 float PyromancerTier3::AttackDamagePerLevel() const {
-  return Prev<PyromancerTier2>().AttackDamagePerLevel() * 1.75f;
+  return PrevTierAs<PyromancerTier2>().AttackDamagePerLevel() * 1.75f;
 }
 float PyromancerTier3::AttackAoERadius() const {
-  return Prev<PyromancerTier2>().AttackAoERadius() + 1;
+  return PrevTierAs<PyromancerTier2>().AttackAoERadius() + 1;
 }
 
 float PyromancerTier4::AttackDamageBase() const {
-  return Prev<PyromancerTier3>().AttackDamageBase() * 1.5f;
+  return PrevTierAs<PyromancerTier3>().AttackDamageBase() * 1.5f;
 }
 float PyromancerTier4::AttackDamagePerLevel() const {
-  return Prev<PyromancerTier3>().AttackDamagePerLevel() * 1.5f;
+  return PrevTierAs<PyromancerTier3>().AttackDamagePerLevel() * 1.5f;
 }
 float PyromancerTier4::AttackAoERadius() const {
-  return Prev<PyromancerTier3>().AttackAoERadius() + 1;
+  return PrevTierAs<PyromancerTier3>().AttackAoERadius() + 1;
 }
 float PyromancerTier4::FervorCooldownRatePerLevel() const {
-  return Prev<PyromancerTier3>().FervorCooldownRatePerLevel() + 0.005f;
+  return PrevTierAs<PyromancerTier3>().FervorCooldownRatePerLevel() + 0.005f;
 }
 
 void PyromancerTier1::Describe(Type<PyromancerTier1>& type) { type.Base<HeroData>(); }

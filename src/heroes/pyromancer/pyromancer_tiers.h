@@ -29,11 +29,6 @@ class PyromancerTier1 : public HeroData {
   virtual float FervorCooldownRatePerLevel() const { return 0.02f; }
 
   static void Describe(Type<PyromancerTier1>& type);
-
- protected:
-  /// The previous tier as the class of the tier before this one; a broken chain is a data error.
-  template <class Tier>
-  const Tier& Prev() const;
 };
 
 class PyromancerTier2 final : public PyromancerTier1 {
