@@ -69,6 +69,7 @@ void RegisterValueTypes() {
   Kind<DVConstant<float>>({"DVConstantFloat"});
   Kind<DVConstant<Any>>({"DVConstantObject"});
   Kind<DVConstant<SpriteRef>>();
+  Kind<DVConstant<Object_>>({"DVConstantGameObject"});
   Kind<DVConstantReactive<bool>>({"DVConstantReactiveBool"});
   Kind<DVConstantReactive<float>>({"DVConstantReactiveFloat"});
   Kind<DVConstantReactive<Any>>();
