@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "framework/hierarchy/context.h"
 #include "framework/hierarchy/hierarchy_member.h"
 #include "platform/core/name.h"
 
@@ -38,8 +39,8 @@ MemberPtr InterfaceMember();
 /// The interface's state: "normal", "special" (placing, dragging) or "targeting".
 Name InterfaceState();
 
-/// The item rolls of a killed monster.
-void RollMonsterItems(Monster& monster);
+/// The item rolls of a kill: source the killer's member, destination the dead monster's.
+void RollMonsterItems(const ContextPtr& context);
 /// Gives a new offer button on `button` the hero tier it offers.
 void InitAvailableHeroButton(Object& button, const HeroData& hero);
 /// Puts a carried item into storage at its front; it is carried by no hero from then on.

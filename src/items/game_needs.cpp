@@ -1,14 +1,17 @@
 // What the game rules ask of the items.
 
 #include "game/required.h"
+#include "items/economy/item_controller.h"
+#include "items/model/item_instance.h"
 
 namespace tamsel::game_required {
 
-// Killed monsters drop nothing until the item rolls exist.
-void RollMonsterItems(Monster&) {}
+void RollMonsterItems(const ContextPtr& context) {
+  // A run built without the item economy (a small test scene) drops nothing.
+  if (ItemController::Ready()) ItemController::RollItemsFromMonster(context);
+}
 
-// Carried items go nowhere until the item economy exists.
-void DepositItem(const std::shared_ptr<ItemInstance>&) {}
-void UnassignItem(const std::shared_ptr<ItemInstance>&) {}
+void DepositItem(const std::shared_ptr<ItemInstance>& item) { ItemController::DepositItem(item); }
+void UnassignItem(const std::shared_ptr<ItemInstance>& item) { item->Unassign(false); }
 
 }  // namespace tamsel::game_required

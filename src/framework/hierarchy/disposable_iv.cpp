@@ -3,6 +3,7 @@
 #include "framework/hierarchy/dv_commons.h"
 #include "framework/hierarchy/hierarchy_member.h"
 #include "framework/hierarchy/member_meta.h"
+#include "services/localisation/text_lookup.h"
 
 namespace tamsel {
 
@@ -65,9 +66,15 @@ Disposable DisposableIV::Do(const MemberPtr& targetHM, const MemberPtr& levelHM)
 
 const std::string& DisposableIV::Description() {
   if (!_descCached) {
-    // Texts from a description key are filled by the localisation service, which is not wired
-    // here yet: until then only a ready text is shown.
-    _desc = description;
+    // A ready text wins; otherwise the key's format text shows the amount and, when the modifier
+    // grows with the level, the growth.
+    if (!description.empty() || descriptionKey.Empty()) {
+      _desc = description;
+    } else {
+      std::vector<FormatArg> args{FormatArg(amountBase)};
+      if (amountPL) args.emplace_back(*amountPL);
+      _desc = CF::DoWith(descriptionKey.Str(), args);
+    }
     _descCached = true;
   }
   return _desc;

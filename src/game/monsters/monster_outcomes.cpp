@@ -133,7 +133,7 @@ void _OMonsterDie::DoOutcome(const ContextPtr& context) {
   if (hero && found->goldGranted > Epsilon)
     ResourceCommons::GainGold(Context::Make(member, context->src, context), found->goldGranted);
   SoundController::Play("coinsSmall");
-  game_required::RollMonsterItems(*found);
+  game_required::RollMonsterItems(context);
   if (!monster) return;
 
   monster->dead = true;
