@@ -77,14 +77,11 @@ void HeroSummary::RefreshBar() {
     experienceBar->fillAmount = Calc::LevelProgress(_level, _levelCap, _experience);
 }
 
-void HeroSummary::OpenHeroFullDetails() {}
-
 void HeroSummary::Describe(Type<HeroSummary>& type) {
   type.Field("frame", &HeroSummary::frame)
       .Field("icon", &HeroSummary::icon)
       .Field("level", &HeroSummary::level)
-      .Field("experienceBar", &HeroSummary::experienceBar)
-      .Method("OpenHeroFullDetails", &HeroSummary::OpenHeroFullDetails);
+      .Field("experienceBar", &HeroSummary::experienceBar);
 }
 
 }  // namespace tamsel

@@ -25,8 +25,6 @@ class HeroSummary final : public Component {
   static void Prepare(const MemberPtr& member);
   static HeroSummary* Instance() { return _instance; }
   Hero* Shown() const { return _hero.Get(); }
-  /// Opens the catalogue's details page on the shown hero.
-  void OpenHeroFullDetails();
 
   void Created() override;
   void Disabled() override { _disp.Dispose(); }
