@@ -7,6 +7,10 @@
 #include "interface/floating_text/floating_text.h"
 #include "interface/floating_text/floating_text_controller.h"
 #include "interface/health_bar/monster_health_bar.h"
+#include "interface/hud/hero_hud.h"
+#include "interface/hud/hero_sell_value.h"
+#include "interface/hud/hero_summary.h"
+#include "interface/hud/hero_upgrade_button.h"
 #include "interface/input/ui_controller.h"
 #include "interface/layout/popup_widgets.h"
 #include "interface/layout/quadrant_positioner.h"
@@ -72,6 +76,10 @@ void RegisterTypes() {
   RegisterType<AvailableHeroButton>();
   RegisterType<HeroPlacementCircle>();
   RegisterType<HeroPlacementCircleInner>();
+  RegisterType<HeroHUD>();
+  RegisterType<HeroUpgradeButton>();
+  RegisterType<HeroSummary>();
+  RegisterType<HeroSellValue>();
 }
 
 }  // namespace tamsel::interface
