@@ -282,7 +282,7 @@ TEST_F(HeroHUDTest, TheSummaryShowsTheHeroAndItsBarFollowsExperience) {
   EXPECT_FLOAT_EQ(summary.experienceBar->fillAmount, Calc::LevelProgress(1, cap, xp));
 }
 
-TEST_F(HeroHUDTest, AClickOnTheMeadowInsideAnArchersRangeSelectsNobody) {
+TEST_F(HeroHUDTest, AClickOnTheMeadowInsideAnArchersRangeSelectsNobodyAndClosesThePanel) {
   Vec3 at = MeadowAt(Vec2(640, 380));
   MemberPtr archer = Place("archer_1", at);
   Step(3);
@@ -294,9 +294,14 @@ TEST_F(HeroHUDTest, AClickOnTheMeadowInsideAnArchersRangeSelectsNobody) {
   pointer.Click(meadow);
   Step();
   EXPECT_FALSE(Selected());
-  // The archer itself still takes a click.
+  // The archer itself still takes a click, and a tap on the meadow closes its panel again.
   ClickHero(archer);
   EXPECT_EQ(Selected(), archer);
+  EXPECT_TRUE(hud->ActiveSelf());
+  pointer.Click(Pointer::ScreenOf(archer->GameObject().transform.Position() + Vec3(0, 0, 6)));
+  Step();
+  EXPECT_FALSE(Selected());
+  EXPECT_FALSE(hud->ActiveSelf());
 }
 
 }  // namespace
