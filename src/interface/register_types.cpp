@@ -7,6 +7,8 @@
 #include "interface/floating_text/floating_text.h"
 #include "interface/floating_text/floating_text_controller.h"
 #include "interface/health_bar/monster_health_bar.h"
+#include "interface/hero_info/hero_info_popup.h"
+#include "interface/hero_info/hero_stat_list.h"
 #include "interface/input/ui_controller.h"
 #include "interface/layout/popup_widgets.h"
 #include "interface/layout/quadrant_positioner.h"
@@ -14,6 +16,8 @@
 #include "interface/layout/start_next_wave_button.h"
 #include "interface/layout/value_label.h"
 #include "interface/menus/load_scene_button.h"
+#include "interface/menus/menu_hero_details_controller.h"
+#include "interface/menus/menu_hero_tier_button.h"
 #include "interface/menus/menu_scene_controller.h"
 #include "interface/placement/available_hero_button.h"
 #include "interface/placement/hero_placement_circle.h"
@@ -72,6 +76,10 @@ void RegisterTypes() {
   RegisterType<AvailableHeroButton>();
   RegisterType<HeroPlacementCircle>();
   RegisterType<HeroPlacementCircleInner>();
+  RegisterType<HeroInfoPopup>();
+  RegisterType<HeroStatList>();
+  RegisterType<MenuHeroDetailsController>();
+  RegisterType<MenuHeroTierButton>();
 }
 
 }  // namespace tamsel::interface
