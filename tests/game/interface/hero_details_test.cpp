@@ -142,8 +142,10 @@ TEST_F(HeroDetailsTest, ATierButtonShowsItsTierAndRemembersItForTheCatalogue) {
 class HeroStatListTest : public HeroDetailsTest {
  protected:
   HeroStatListTest() : hero(SummonFirstOffer()), hm(hero.HM()) {
-    // The stats every hero starts from go, so that the hero has no changes of its own.
+    // The stats every hero starts from go, and its model's own size is offset, so that the hero
+    // has no changes of its own.
     hero.GetObject().FindChild("BaseStats")->SetActive(false);
+    hm->Ivs().Set(Name("size%"), sizeOffset);
     Step();
   }
 
@@ -160,6 +162,8 @@ class HeroStatListTest : public HeroDetailsTest {
 
   Hero& hero;
   MemberPtr hm;
+  std::shared_ptr<ReactiveValue<float>> sizeOffset =
+      std::make_shared<ReactiveValue<float>>(-hero.size);
 };
 
 TEST_F(HeroStatListTest, AHeroWithoutChangesShowsOnlyItsLevel) {

@@ -2,6 +2,7 @@
 // by a second click, a touch on the field or a drag that starts a placement, and the way from it
 // into the hero's details.
 
+#include "framework/events/named_trigger.h"
 #include "framework/values/meta_reader.h"
 #include "game_scene_run.h"
 #include "interface/hero_info/hero_info_popup.h"
@@ -53,8 +54,8 @@ TEST_F(HeroInfoPopupTest, AClickOpensItAboveTheOfferASecondClosesItAnotherMovesA
   EXPECT_NE(Popup().GetComponent<RectTransform>()->pivot, leftPivot);
   EXPECT_GE(PopupBottom(), OfferTop(4));
 
-  // A touch on the field closes it.
-  pointer.Click(Vec2(640, 380));
+  // A touch outside the interface closes it.
+  ENamedTrigger::Do(Name("nonUITouch"));
   Step();
   EXPECT_FALSE(HeroInfoPopup::Active());
 }
