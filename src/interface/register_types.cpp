@@ -7,6 +7,8 @@
 #include "interface/floating_text/floating_text.h"
 #include "interface/floating_text/floating_text_controller.h"
 #include "interface/health_bar/monster_health_bar.h"
+#include "interface/hero_info/hero_info_popup.h"
+#include "interface/hero_info/hero_stat_list.h"
 #include "interface/hud/hero_hud.h"
 #include "interface/hud/hero_sell_value.h"
 #include "interface/hud/hero_summary.h"
@@ -18,6 +20,8 @@
 #include "interface/layout/start_next_wave_button.h"
 #include "interface/layout/value_label.h"
 #include "interface/menus/load_scene_button.h"
+#include "interface/menus/menu_hero_details_controller.h"
+#include "interface/menus/menu_hero_tier_button.h"
 #include "interface/menus/menu_scene_controller.h"
 #include "interface/placement/available_hero_button.h"
 #include "interface/placement/hero_placement_circle.h"
@@ -80,6 +84,10 @@ void RegisterTypes() {
   RegisterType<HeroUpgradeButton>();
   RegisterType<HeroSummary>();
   RegisterType<HeroSellValue>();
+  RegisterType<HeroInfoPopup>();
+  RegisterType<HeroStatList>();
+  RegisterType<MenuHeroDetailsController>();
+  RegisterType<MenuHeroTierButton>();
 }
 
 }  // namespace tamsel::interface

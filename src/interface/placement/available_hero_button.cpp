@@ -6,6 +6,7 @@
 #include "framework/values/state_readers.h"
 #include "game/controller/tamsel_game_controller.h"
 #include "game/patron/patron.h"
+#include "interface/hero_info/hero_info_popup.h"
 #include "interface/input/ui_controller.h"
 #include "interface/placement/hero_placement_circle.h"
 #include "platform/core/error.h"
@@ -60,6 +61,12 @@ void AvailableHeroButton::Enabled() {
 void AvailableHeroButton::Disabled() {
   _ready = false;
   _disp.Dispose();
+}
+
+void AvailableHeroButton::PointerClick(PointerEvent&) {
+  auto* rect = GetObject().GetComponent<RectTransform>();
+  if (!_heroData || !rect || !HeroInfoPopup::Instance()) return;
+  HeroInfoPopup::Activate(*_heroData, *rect);
 }
 
 void AvailableHeroButton::BeginDrag(PointerEvent&) {

@@ -11,7 +11,8 @@
 namespace tamsel {
 
 /// One entry of the offer bar: the hero tier it offers, interactable only while the Patron has the
-/// gold and the room in population for it. Dragging it onto the field starts a placement.
+/// gold and the room in population for it. Dragging it onto the field starts a placement; a click
+/// shows what it offers.
 class AvailableHeroButton final : public Component {
  public:
   Ref<Button> button;
@@ -27,6 +28,8 @@ class AvailableHeroButton final : public Component {
 
   void Enabled() override;
   void Disabled() override;
+  /// A click (a press that did not become a drag) shows the offered tier in the hero info popup.
+  void PointerClick(PointerEvent& event) override;
   void BeginDrag(PointerEvent& event) override;
   /// Handled, doing nothing, so that drags are delivered to this button.
   void Drag(PointerEvent& event) override {}
