@@ -1,5 +1,7 @@
 #include "heroes/details/detail_rows.h"
 
+#include <string>
+
 #include "game/units/hero.h"
 #include "platform/core/error.h"
 #include "platform/scene/object.h"
@@ -7,9 +9,7 @@
 namespace tamsel {
 
 DetailRows::DetailRows(const Hero* hero)
-    : _hero(hero),
-      _live(hero != nullptr),
-      _context(hero ? Context::Make(hero->HM(), nullptr) : nullptr) {}
+    : _hero(hero), _context(hero ? Context::Make(hero->HM(), nullptr) : nullptr) {}
 
 float DetailRows::Read(const std::shared_ptr<const ReadOnlyReactive<float>>& stat,
                        const char* what) const {

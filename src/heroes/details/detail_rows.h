@@ -22,7 +22,7 @@ class DetailRows {
  public:
   explicit DetailRows(const Hero* hero);
 
-  bool Live() const { return _live; }
+  bool Live() const { return _hero != nullptr; }
   const ContextPtr& Context() const { return _context; }
 
   /// Sets `label` to the format text of `key` filled with `args`, bold for a hero. A panel template
@@ -31,7 +31,7 @@ class DetailRows {
   void Show(const Ref<Text>& label, const std::string& key, Args&&... args) const {
     if (!label) return;
     std::string text = CF::Do(key, std::forward<Args>(args)...);
-    label->text = _live ? TU::Bold(text) : std::move(text);
+    label->text = Live() ? TU::Bold(text) : std::move(text);
   }
 
   /// The current value of one of the hero's live stats; `what` names it when the hero has none.
@@ -39,7 +39,6 @@ class DetailRows {
 
  private:
   const Hero* _hero;
-  bool _live;
   ContextPtr _context;
 };
 
