@@ -9,7 +9,7 @@
 
 namespace tamsel {
 
-/// The Archer's panel: the shared rows, then how long its burn lasts and what it takes a second.
+/// The Archer's panel: the common rows, then how long its burn lasts and what it takes a second.
 class FireArcherDetails final : public TypedHeroDetails<ArcherTier1, Archer> {
  public:
   Ref<Text> burnDuration, burnDps;

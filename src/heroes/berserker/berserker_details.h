@@ -9,7 +9,7 @@
 
 namespace tamsel {
 
-/// The Berserker's panel: the shared rows, then how often it goes berserk, for how long, and what
+/// The Berserker's panel: the common rows, then how often it goes berserk, for how long, and what
 /// the fit gives to its cooldowns and its critical chance.
 class FireBerserkerDetails final : public TypedHeroDetails<BerserkerTier1, Berserker> {
  public:

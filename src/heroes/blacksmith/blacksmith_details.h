@@ -9,7 +9,7 @@
 
 namespace tamsel {
 
-/// The Blacksmith's panel: the shared rows, then the reach, length, cooldown and damage bonus of
+/// The Blacksmith's panel: the common rows, then the reach, length, cooldown and damage bonus of
 /// its forge buff.
 class FireBlacksmithDetails final : public TypedHeroDetails<BlacksmithTier1, Blacksmith> {
  public:

@@ -9,7 +9,7 @@
 
 namespace tamsel {
 
-/// The Cultist's panel: the shared rows alone.
+/// The Cultist's panel: the common rows alone.
 class FireCultistDetails final : public TypedHeroDetails<CultistTier1, Cultist> {
  public:
   static void Describe(Type<FireCultistDetails>& type);

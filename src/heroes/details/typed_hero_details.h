@@ -55,7 +55,7 @@ class TypedHeroDetails : public HeroDetails {
     return life;
   }
 
-  /// The base and the three shared labels; each panel's `Describe` adds its own after these.
+  /// The base and the three common labels; each panel's `Describe` adds its own after these.
   template <class Panel>
   static void DescribeCommonRows(Type<Panel>& type) {
     type.template Base<HeroDetails>()

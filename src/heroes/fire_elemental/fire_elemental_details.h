@@ -9,7 +9,7 @@
 
 namespace tamsel {
 
-/// The fire elemental's panel: the shared rows, then what its consuming flames do and how much
+/// The fire elemental's panel: the common rows, then what its consuming flames do and how much
 /// damage each kill adds.
 class FireFireElementalDetails final : public TypedHeroDetails<FireElementalTier1, FireElemental> {
  public:

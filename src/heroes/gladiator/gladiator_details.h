@@ -9,7 +9,7 @@
 
 namespace tamsel {
 
-/// The Gladiator's panel: the shared rows alone.
+/// The Gladiator's panel: the common rows alone.
 class FireGladiatorDetails final : public TypedHeroDetails<GladiatorTier1, Gladiator> {
  public:
   static void Describe(Type<FireGladiatorDetails>& type);

@@ -9,7 +9,7 @@
 
 namespace tamsel {
 
-/// The Pyromancer's panel: the shared rows with the radius of its explosions, then the cooldown
+/// The Pyromancer's panel: the common rows with the radius of its explosions, then the cooldown
 /// rate its fervor gives.
 class FirePyromancerDetails final : public TypedHeroDetails<PyromancerTier1, Pyromancer> {
  public:
