@@ -1,19 +1,26 @@
 #include "heroes/register_types.h"
 
 #include "heroes/archer/archer.h"
+#include "heroes/archer/archer_details.h"
 #include "heroes/archer/archer_tiers.h"
 #include "heroes/berserker/berserker.h"
+#include "heroes/berserker/berserker_details.h"
 #include "heroes/berserker/berserker_tiers.h"
 #include "heroes/blacksmith/blacksmith.h"
+#include "heroes/blacksmith/blacksmith_details.h"
 #include "heroes/blacksmith/blacksmith_tiers.h"
 #include "heroes/cultist/cultist.h"
+#include "heroes/cultist/cultist_details.h"
 #include "heroes/cultist/cultist_tiers.h"
 #include "heroes/fire_elemental/fire_elemental.h"
+#include "heroes/fire_elemental/fire_elemental_details.h"
 #include "heroes/fire_elemental/fire_elemental_tiers.h"
 #include "heroes/fire_elemental/hero_ability_consuming_flames.h"
 #include "heroes/gladiator/gladiator.h"
+#include "heroes/gladiator/gladiator_details.h"
 #include "heroes/gladiator/gladiator_tiers.h"
 #include "heroes/pyromancer/pyromancer.h"
+#include "heroes/pyromancer/pyromancer_details.h"
 #include "heroes/pyromancer/pyromancer_tiers.h"
 #include "platform/data/type.h"
 
@@ -61,6 +68,13 @@ void RegisterTypes() {
   RegisterType<FireElementalTier4>();
   RegisterType<FireElemental>();
   RegisterType<HeroAbilityConsumingFlames>();
+  RegisterType<FireArcherDetails>();
+  RegisterType<FireBerserkerDetails>();
+  RegisterType<FireBlacksmithDetails>();
+  RegisterType<FireCultistDetails>();
+  RegisterType<FireFireElementalDetails>();
+  RegisterType<FireGladiatorDetails>();
+  RegisterType<FirePyromancerDetails>();
 }
 
 }  // namespace tamsel::heroes
