@@ -5,6 +5,7 @@
 #include "framework/values/state_readers.h"
 #include "game/combat/calc.h"
 #include "game/controller/tamsel_game_controller.h"
+#include "interface/menus/menu_hero_details_controller.h"
 #include "platform/data/type.h"
 #include "platform/scene/object.h"
 #include "services/localisation/localisation_controller.h"
@@ -77,11 +78,16 @@ void HeroSummary::RefreshBar() {
     experienceBar->fillAmount = Calc::LevelProgress(_level, _levelCap, _experience);
 }
 
+void HeroSummary::OpenHeroFullDetails() {
+  if (Hero* hero = _hero.Get()) MenuHeroDetailsController::OpenHeroFullDetails(hero->Data(), hero);
+}
+
 void HeroSummary::Describe(Type<HeroSummary>& type) {
   type.Field("frame", &HeroSummary::frame)
       .Field("icon", &HeroSummary::icon)
       .Field("level", &HeroSummary::level)
       .Field("experienceBar", &HeroSummary::experienceBar);
+  type.Method("OpenHeroFullDetails", &HeroSummary::OpenHeroFullDetails);
 }
 
 }  // namespace tamsel

@@ -25,6 +25,8 @@ class HeroSummary final : public Component {
   static void Prepare(const MemberPtr& member);
   static HeroSummary* Instance() { return _instance; }
   Hero* Shown() const { return _hero.Get(); }
+  /// Opens the hero details page on the shown hero, with its live values.
+  void OpenHeroFullDetails();
 
   void Created() override;
   void Disabled() override { _disp.Dispose(); }
