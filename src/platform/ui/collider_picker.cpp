@@ -11,7 +11,8 @@ void ColliderPicker::PickAll(Vec2 screenPoint, std::vector<PickHit>& out) {
   Camera* camera = Camera::Main();
   if (!camera || !Physics::Exists()) return;
   Ray ray = camera->ScreenPointToRay(screenPoint);
-  for (const RaycastHit& hit : Physics::RaycastAll(ray, camera->farClip)) {
+  for (const RaycastHit& hit :
+       Physics::RaycastAll(ray, camera->farClip, Layers::All, QueryTriggers::Ignore)) {
     if (Collider* collider = hit.collider.Get()) {
       out.push_back(PickHit{&collider->GetObject(), hit.point, hit.distance});
     }
