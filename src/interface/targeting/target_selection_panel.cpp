@@ -106,7 +106,7 @@ void TargetSelectionPanel::ReadRequest() {
     throw InvalidOperationError(Path() + ": the request's \"collider\" function gave no object");
   }
   _colliderObj = Ref<Object>(object);
-  _collider = Ref<Collider>(object ? object->GetComponent<Collider>() : nullptr);
+  _collider = Ref<Collider>(object->GetComponent<Collider>());
 
   Any text = Raw(_self, kText);
   if (label && text.Is<std::function<std::string()>>()) {
@@ -123,7 +123,7 @@ bool TargetSelectionPanel::IsValid(const MemberPtr& candidate) const {
   if (candidate == _requester && _cantTargetSelf) return false;
   if (_condition && !_condition->Get(Context::Make(_requester, candidate))) return false;
   // The object that bounds the choice has gone: nothing is left to bound it.
-  if (!_colliderObj) return true;
+  if (!_colliderObj || _colliderObj->Destroying()) return true;
   if (!_collider || Gone(candidate)) return false;
   Object& object = candidate->GameObject();
   const Collider* theirs = object.GetComponent<Collider>();

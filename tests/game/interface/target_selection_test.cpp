@@ -131,8 +131,11 @@ TEST_F(TargetSelectionTest, TheButtonOpensTheBarForTheSelectedHeroAndConfirmSets
   ASSERT_TRUE(PanelObject().ActiveSelf());
   EXPECT_EQ(UIController::State, UIController::Targeting);
   EXPECT_EQ(Panel().Requester(), smith);
-  EXPECT_EQ(scene().Find("Interface/Targeting/Panel/Title")->GetComponent<Text>()->text,
-            "Focus Forge");
+  // The button and the bar show the request's text.
+  for (const char* label :
+       {"Interface/Targeting/Picker/Label", "Interface/Targeting/Panel/Title"}) {
+    EXPECT_EQ(scene().Find(label)->GetComponent<Text>()->text, "Focus Forge") << label;
+  }
   // It asks for another hero: the Blacksmith itself is ringed as refused.
   EXPECT_EQ(RingOn(smith), Panel().invalidTargetColour);
   EXPECT_FALSE(Confirm().interactable);
@@ -140,6 +143,8 @@ TEST_F(TargetSelectionTest, TheButtonOpensTheBarForTheSelectedHeroAndConfirmSets
   ClickHero(archer);
   EXPECT_EQ(Selected(), archer);
   EXPECT_EQ(RingOn(archer), Panel().validTargetColour);
+  // As wide as the hero's base is deep.
+  EXPECT_EQ(Panel().Circle()->transform.LocalScale(), Vec3(3));
   EXPECT_TRUE(Confirm().interactable);
   pointer.Click(Pointer::CentreOf(Confirm().GetObject()));
 
