@@ -29,6 +29,8 @@
 #include "interface/settings/pref_sync.h"
 #include "interface/settings/settings.h"
 #include "interface/settings/toggles.h"
+#include "interface/targeting/target_picker_button.h"
+#include "interface/targeting/target_selection_panel.h"
 #include "platform/data/type.h"
 
 namespace tamsel::interface {
@@ -36,6 +38,8 @@ namespace tamsel::interface {
 void RegisterTypes() {
   RegisterType<UIController>();
   RegisterType<ConfirmCancelButtons>();
+  RegisterType<TargetSelectionPanel>();
+  RegisterType<TargetPickerButton>();
   RegisterType<MainCamera>();
   RegisterEnum<Pivot::Type>("Pivot.Type", {{"Pivot", Pivot::Type::Pivot},
                                            {"Anchor", Pivot::Type::Anchor},

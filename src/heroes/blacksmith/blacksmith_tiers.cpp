@@ -33,7 +33,8 @@ HeroButtonSettings TargetPickerSettings() {
   settings.Insert(Name("saveTargetTo"), Any(std::string("forgeSpecificTarget")));
   settings[Name("collider")] =
       Any(std::function<Object*(const MemberPtr&)>([](const MemberPtr& hm) -> Object* {
-        Ref<Component> hero = DVMeta<Ref<Component>>::GetOrDefault(hm, Name("hero"), false);
+        // Stored as the hero's own reference type; meta values match their exact type only.
+        Ref<Hero> hero = DVMeta<Ref<Hero>>::GetOrDefault(hm, Name("hero"), false);
         auto* blacksmith = dynamic_cast<Blacksmith*>(hero.Get());
         if (!blacksmith || !blacksmith->ForgeTargeter()) return nullptr;
         return &blacksmith->ForgeTargeter()->GetObject();

@@ -83,8 +83,10 @@ void HeroHUD::ShowButtons(const HeroButtonList& list) {
     // The settings go in before the button wakes: its components read them as they are enabled.
     // A button never shown yet has not made its member; make it now, or they would land above.
     if (auto* host = button->GetComponent<HMBehaviour>()) host->SetUpMember();
+    // Stored as they are: a condition is for the button to evaluate later, not now.
     if (MemberPtr member = Extensions::GetHM(button)) {
-      for (const auto& [key, value] : settings) OSetMeta::Do(member, key, value);
+      for (const auto& [key, value] : settings)
+        OSetMeta::Do(member, key, value, nullptr, nullptr, false, /*skipDVEvaluation=*/true);
     }
     button->SetActive(true);
   }
