@@ -1,5 +1,7 @@
 #include "framework/hierarchy/hm_projectile.h"
 
+#include <algorithm>
+
 #include "framework/extensions.h"
 #include "framework/hierarchy/hm_behaviour.h"
 #include "framework/required.h"
@@ -60,7 +62,7 @@ void HMProjectile::ContactEnter(Collider& other) {
   if (Destroyed()) return;
   std::shared_ptr<HMProjectile> self = std::static_pointer_cast<HMProjectile>(Self());
   MemberPtr member = MemberOf(other);
-  if (member) _inside.Add(member);
+  if (member && !Touches(member)) _inside.push_back(member);
   if (!member || member != Dest()->Value()) return;
   if (!action) {
     Destroy();
@@ -76,17 +78,32 @@ void HMProjectile::ContactEnter(Collider& other) {
     Collider* collider = next->GameObject().GetComponentInChildren<Collider>();
     if (Mover* mover = _mover.Get()) mover->destination = collider;
     ++_bounce;
-    if (!_inside.Contains(next)) return;
+    if (!Touches(next)) return;
   }
   Destroy();
 }
 
 void HMProjectile::ContactExit(Collider& other) {
-  if (MemberPtr member = MemberOf(other)) _inside.Remove(member);
+  MemberPtr member = MemberOf(other);
+  // Drops the member, and any that has gone meanwhile.
+  _inside.erase(std::remove_if(_inside.begin(), _inside.end(),
+                               [&member](const std::weak_ptr<HierarchyMember>& weak) {
+                                 MemberPtr held = weak.lock();
+                                 return !held || held == member;
+                               }),
+                _inside.end());
+}
+
+bool HMProjectile::Touches(const MemberPtr& member) const {
+  for (const auto& weak : _inside) {
+    if (weak.lock() == member) return true;
+  }
+  return false;
 }
 
 void HMProjectile::Destroy() {
   if (Destroyed()) return;
+  _inside.clear();
   HMReattachable::Destroy();
   if (Object* instance = projectile.Get()) instance->Destroy();
 }

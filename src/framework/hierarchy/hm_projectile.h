@@ -2,10 +2,10 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "framework/hierarchy/context.h"
 #include "framework/hierarchy/hm_attached.h"
-#include "framework/hierarchy/member_set.h"
 #include "framework/hierarchy/mover.h"
 #include "platform/core/math.h"
 #include "platform/scene/ref.h"
@@ -54,10 +54,14 @@ class HMProjectile final : public HMReattachable {
  private:
   MemberPtr MemberOf(Collider& collider);
 
+  bool Touches(const MemberPtr& member) const;
+
   Ref<Mover> _mover;
   Condition _condition;
   int _bounce = 0;
-  MemberSet _inside;
+  /// What the shot is touching now, held weakly: two shots touching each other would otherwise
+  /// keep each other, their shooters and their targets alive after they end.
+  std::vector<std::weak_ptr<HierarchyMember>> _inside;
 };
 
 }  // namespace tamsel

@@ -13,6 +13,7 @@
 #include "framework/outcomes/o_set_meta.h"
 #include "framework/values/meta_reader.h"
 #include "game/combat/attack.h"
+#include "heroes/common/hero_ability.h"
 #include "heroes/required.h"
 #include "platform/animation/animator.h"
 #include "platform/core/error.h"
@@ -96,9 +97,7 @@ void Archer::CreationSetUp() {
 
   _burnKey = Name(GuidOf(hm) + "_burn");
 
-  // The ability is a child, set up after this hero unless asked now.
-  abilityAttack->SetUpMember();
-  MemberPtr ability = abilityAttack->hm_Unsafe;
+  MemberPtr ability = hero_ability::Prepare(*this, *abilityAttack);
   OSetMeta::Do(ability, kCooldown, Any(tier.AttackCooldown()));
   Ref<Archer> self(this);
   OSetMeta::Do(ability, kAction,

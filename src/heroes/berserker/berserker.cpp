@@ -15,6 +15,7 @@
 #include "framework/values/meta_reader.h"
 #include "game/combat/attack.h"
 #include "game/combat/calc.h"
+#include "heroes/common/hero_ability.h"
 #include "platform/animation/animator.h"
 #include "platform/core/error.h"
 #include "platform/core/random.h"
@@ -107,9 +108,7 @@ void Berserker::CreationSetUp() {
   _zerkDuration->ivType = Duration::IVType::Temp;
   _zerkLabel = {LabelPath{Name(GuidOf(hm)), Name("temp"), Name("buff")}};
 
-  // The ability is a child, set up after this hero unless asked now.
-  abilityAttack->SetUpMember();
-  MemberPtr ability = abilityAttack->hm_Unsafe;
+  MemberPtr ability = hero_ability::Prepare(*this, *abilityAttack);
   OSetMeta::Do(ability, kCooldown, Any(tier.AttackCooldown()));
   Ref<Berserker> self(this);
   OSetMeta::Do(ability, kAction,

@@ -15,6 +15,7 @@
 #include "game/combat/attack.h"
 #include "game/controller/layers.h"
 #include "game/controller/tamsel_game_controller.h"
+#include "heroes/common/hero_ability.h"
 #include "heroes/required.h"
 #include "platform/animation/animator.h"
 #include "platform/core/error.h"
@@ -125,10 +126,8 @@ void Blacksmith::CreationSetUp() {
   }));
   UpdateForgeTarget();
 
-  // The abilities are children, set up after this hero unless asked now.
-  abilityAttack->SetUpMember();
-  abilityForge->SetUpMember();
-  MemberPtr attack = abilityAttack->hm_Unsafe, forge = abilityForge->hm_Unsafe;
+  MemberPtr attack = hero_ability::Prepare(*this, *abilityAttack);
+  MemberPtr forge = hero_ability::Prepare(*this, *abilityForge);
   OSetMeta::Do(attack, kCooldown, Any(tier.AttackCooldown()));
   OSetMeta::Do(attack, kAction,
                Any(std::function<void(const ContextPtr&)>([self](const ContextPtr& context) {

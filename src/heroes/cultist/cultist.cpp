@@ -8,6 +8,7 @@
 #include "framework/outcomes/o_set_meta.h"
 #include "framework/values/meta_reader.h"
 #include "game/combat/attack.h"
+#include "heroes/common/hero_ability.h"
 #include "platform/animation/animator.h"
 #include "platform/core/error.h"
 #include "platform/scene/object.h"
@@ -68,9 +69,7 @@ void Cultist::CreationSetUp() {
       *this, shared.precondition, _attackConditionReactive, *attackTargeter, tier.AttackRange(),
       kTarget, kDistance, HeroMonster::Type::Monster);
 
-  // The ability is a child, set up after this hero unless asked now.
-  abilityAttack->SetUpMember();
-  MemberPtr ability = abilityAttack->hm_Unsafe;
+  MemberPtr ability = hero_ability::Prepare(*this, *abilityAttack);
   OSetMeta::Do(ability, kCooldown, Any(tier.AttackCooldown()));
   Ref<Cultist> self(this);
   OSetMeta::Do(ability, kAction,

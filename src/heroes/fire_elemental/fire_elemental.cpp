@@ -8,6 +8,7 @@
 #include "framework/outcomes/o_set_meta.h"
 #include "framework/values/meta_reader.h"
 #include "game/combat/attack.h"
+#include "heroes/common/hero_ability.h"
 #include "heroes/fire_elemental/hero_ability_consuming_flames.h"
 #include "platform/animation/animator.h"
 #include "platform/core/error.h"
@@ -75,9 +76,7 @@ void FireElemental::CreationSetUp() {
       *this, shared.precondition, _attackConditionReactive, *attackTargeter, tier.AttackRange(),
       kTarget, kDistance, HeroMonster::Type::Monster);
 
-  // The ability is a child, set up after this hero unless asked now.
-  abilityAttack->SetUpMember();
-  MemberPtr ability = abilityAttack->hm_Unsafe;
+  MemberPtr ability = hero_ability::Prepare(*this, *abilityAttack);
   OSetMeta::Do(ability, kCooldown, Any(tier.AttackCooldown()));
   Ref<FireElemental> self(this);
   OSetMeta::Do(ability, kAction,
@@ -107,7 +106,7 @@ void FireElemental::CreationSetUp() {
   Damage = damage.obj;
   Watches().Add(std::move(damage).ToDisposable());
 
-  abilityConsumingFlames->SetUpMember();
+  hero_ability::Prepare(*this, *abilityConsumingFlames);
   auto* flames = abilityConsumingFlames->GetObject().GetComponent<HeroAbilityConsumingFlames>();
   if (!flames) {
     throw InvalidOperationError(Path() + ": the consuming flames object has no such ability");

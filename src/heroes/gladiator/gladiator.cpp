@@ -12,6 +12,7 @@
 #include "framework/values/meta_reader.h"
 #include "game/combat/attack.h"
 #include "game/controller/layers.h"
+#include "heroes/common/hero_ability.h"
 #include "platform/animation/animator.h"
 #include "platform/core/error.h"
 #include "platform/physics/collider.h"
@@ -97,9 +98,7 @@ void Gladiator::CreationSetUp() {
       *this, shared.precondition, _attackConditionReactive, *attackTargeter, tier.AttackRange(),
       kTarget, kDistance, HeroMonster::Type::Monster);
 
-  // The ability is a child, set up after this hero unless asked now.
-  abilityAttack->SetUpMember();
-  MemberPtr ability = abilityAttack->hm_Unsafe;
+  MemberPtr ability = hero_ability::Prepare(*this, *abilityAttack);
   OSetMeta::Do(ability, kCooldown, Any(tier.AttackCooldown()));
   Ref<Gladiator> self(this);
   OSetMeta::Do(ability, kAction,

@@ -12,6 +12,7 @@
 #include "game/combat/attack.h"
 #include "game/controller/layers.h"
 #include "game/controller/tamsel_game_controller.h"
+#include "heroes/common/hero_ability.h"
 #include "platform/animation/animator.h"
 #include "platform/core/error.h"
 #include "platform/scene/object.h"
@@ -71,11 +72,8 @@ void Pyromancer::CreationSetUp() {
       *this, shared.precondition, _attackConditionReactive, *attackTargeter, tier.AttackRange(),
       kTarget, kDistance, HeroMonster::Type::Monster);
 
-  // The abilities are children, set up after this hero unless asked now.
-  abilityAttack->SetUpMember();
-  abilityFervor->SetUpMember();
-  MemberPtr ability = abilityAttack->hm_Unsafe;
-  MemberPtr fervor = abilityFervor->hm_Unsafe;
+  MemberPtr ability = hero_ability::Prepare(*this, *abilityAttack);
+  MemberPtr fervor = hero_ability::Prepare(*this, *abilityFervor);
   OSetMeta::Do(ability, kCooldown, Any(tier.AttackCooldown()));
   Ref<Pyromancer> self(this);
   OSetMeta::Do(ability, kAction,

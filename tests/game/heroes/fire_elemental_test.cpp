@@ -2,6 +2,7 @@
 // takes and how often, and how the kills credited to it feed its flames, permanently and for the
 // time it stays, also across an upgrade.
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -9,8 +10,10 @@
 #include "framework/outcomes/o_set_meta.h"
 #include "framework/values/meta_reader.h"
 #include "game/controller/tamsel_extensions.h"
+#include "game/controller/tamsel_game_controller.h"
 #include "game/units/hero_base.h"
 #include "heroes/fire_elemental/fire_elemental.h"
+#include "platform/scene/object.h"
 #include "thrower_fixture.h"
 
 namespace tamsel::testing {
@@ -100,6 +103,35 @@ TEST_F(FireElementalTest, KillsFeedItsFlamesPermanentlyAndForTheTimeItStays) {
   EXPECT_FLOAT_EQ(Meta(hero, "consumingFlamesTemporaryDamage"), -1.25f);
   EXPECT_FLOAT_EQ(HitOf(monster, 3), -87.5f - 2.5f);
   EXPECT_EQ(Buffs(base.GetObject()), 1);
+}
+
+TEST_F(FireElementalTest, EachKillSendsAFlameFromTheMonsterThatEndsOnReachingTheHero) {
+  BuildRun();
+  FireElemental& elemental = AddThrower<FireElemental>("heroes/fire_elemental_1");
+  HeroBase& base = *elemental.Base();
+  Step();
+  Object& shots = TamselGameController::Saveables().GetObject();
+  ASSERT_TRUE(shots.Children().empty());
+
+  // Two deaths on one spot in one frame: their flames start inside each other.
+  std::vector<MemberPtr> dead = {AddMonster(Vec3(8, 0, 0), 1), AddMonster(Vec3(8, 0, 0), 1)};
+  for (const MemberPtr& monster : dead) {
+    base.Killed(Context::Make(base.HM(), monster, nullptr), nullptr);
+  }
+  ASSERT_EQ(shots.Children().size(), 2u);
+  for (Object* flame : shots.Children()) {
+    EXPECT_NEAR(glm::distance(flame->transform.Position(), Vec3(8, 0, 0)), 0, 1e-3f);
+  }
+  // Twelve metres a second: they come to the hero within a second and go.
+  Object* flame = shots.Children()[0];
+  Step(static_cast<int>(std::lround(0.3f / Frame)), Frame);
+  ASSERT_EQ(shots.Children().size(), 2u);
+  EXPECT_LT(glm::length(flame->transform.Position()), 8 - 2.5f);
+  Step(static_cast<int>(std::lround(0.7f / Frame)), Frame);
+  EXPECT_TRUE(shots.Children().empty());
+  // The monsters go as in play, long after their flames.
+  for (const MemberPtr& monster : dead) monster->GameObject().Destroy();
+  Step();
 }
 
 }  // namespace
