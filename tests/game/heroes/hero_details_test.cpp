@@ -41,7 +41,7 @@ std::string TextAt(const HeroDetails& panel, const std::string& path) {
   return text ? text->text : "";
 }
 
-class HeroDetailsTest : public UnitTest {
+class HeroPanelTest : public UnitTest {
  protected:
   /// The tier's own panel, made from its template and prepared once.
   HeroDetails& Panel(const HeroData& tier, Hero* hero = nullptr) {
@@ -72,7 +72,7 @@ struct Row {
   std::string text;
 };
 
-TEST_F(HeroDetailsTest, TheCataloguePanelShowsTheTiersOwnValuesAndTheirGrowthPlain) {
+TEST_F(HeroPanelTest, TheCataloguePanelShowsTheTiersOwnValuesAndTheirGrowthPlain) {
   const Row rows[] = {
       {"archer_1", "Damage/Value", CF::Do("value_0dp_i+lvl", -18.0f, -1.8f)},
       // The burn per second: a tick of -172.8 (growing by -21.6) every half second.
@@ -101,7 +101,7 @@ TEST_F(HeroDetailsTest, TheCataloguePanelShowsTheTiersOwnValuesAndTheirGrowthPla
   }
 }
 
-TEST_F(HeroDetailsTest, ALivePanelShowsTheHerosValuesInBold) {
+TEST_F(HeroPanelTest, ALivePanelShowsTheHerosValuesInBold) {
   BuildRun();
   Hero& cultist = Place(Tier("cultist_1"));
   Hero& pyromancer = Place(Tier("pyromancer_1"), 10);
@@ -135,7 +135,7 @@ TEST_F(HeroDetailsTest, ALivePanelShowsTheHerosValuesInBold) {
   }
 }
 
-TEST_F(HeroDetailsTest, ALivePanelPassesTheTiersValuesThroughTheHerosModifiers) {
+TEST_F(HeroPanelTest, ALivePanelPassesTheTiersValuesThroughTheHerosModifiers) {
   BuildRun();
   Hero& archer = Place(Tier("archer_1"));
   Hero& berserker = Place(Tier("berserker_1"));
@@ -175,7 +175,7 @@ TEST_F(HeroDetailsTest, ALivePanelPassesTheTiersValuesThroughTheHerosModifiers) 
   }
 }
 
-TEST_F(HeroDetailsTest, APanelGivenAnotherTypeStaysEmptyAndRefusesAHeroOfAnotherType) {
+TEST_F(HeroPanelTest, APanelGivenAnotherTypeStaysEmptyAndRefusesAHeroOfAnotherType) {
   BuildRun();
   HeroDetails& panel = Panel(Tier("archer_1"));
   Object& other = Instantiate(Tier("archer_1").detailsUI.Get());
@@ -189,7 +189,7 @@ TEST_F(HeroDetailsTest, APanelGivenAnotherTypeStaysEmptyAndRefusesAHeroOfAnother
   EXPECT_THROW(empty.Prepare(Tier("archer_1"), &cultist), InvalidOperationError);
 }
 
-TEST_F(HeroDetailsTest, EveryTierNamesAPanelOfItsOwnTypeThatFillsEveryRow) {
+TEST_F(HeroPanelTest, EveryTierNamesAPanelOfItsOwnTypeThatFillsEveryRow) {
   using IsOwn = std::function<bool(const HeroDetails&)>;
   struct PanelKind {
     const char* stem;

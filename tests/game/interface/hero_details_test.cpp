@@ -24,7 +24,7 @@ namespace {
 
 using Rows = std::vector<std::pair<std::string, std::string>>;
 
-class HeroDetailsTest : public GameSceneRun {
+class HeroDetailsPageTest : public GameSceneRun {
  protected:
   static const HeroData& Tier(const char* name) { return HeroDataRef{Name(name)}.Get(); }
   static bool MenuActive(const MemberPtr& hm) {
@@ -52,7 +52,7 @@ class HeroDetailsTest : public GameSceneRun {
   }
 };
 
-TEST_F(HeroDetailsTest, OpeningFromTheGameClosesTheInterfaceFirstThenOpensTheMenuAtThePage) {
+TEST_F(HeroDetailsPageTest, OpeningFromTheGameClosesTheInterfaceFirstThenOpensTheMenuAtThePage) {
   Hero& hero = SummonFirstOffer();
   bool pageOpenWhenDismissed = true;
   Disposable dismissed = ENamedTrigger::Subscribe(Name("dismissUI"), [&](const MemberPtr&) {
@@ -94,7 +94,7 @@ TEST_F(HeroDetailsTest, OpeningFromTheGameClosesTheInterfaceFirstThenOpensTheMen
   EXPECT_FALSE(MenuActive(TamselGameController::MenuHeroList()));
 }
 
-TEST_F(HeroDetailsTest, TheShownTierIsWhiteAndShutTheOthersGreyAndOpenAndTheChainEnds) {
+TEST_F(HeroDetailsPageTest, TheShownTierIsWhiteAndShutTheOthersGreyAndOpenAndTheChainEnds) {
   struct Case {
     const char* tier;
     int shown, chain;
@@ -121,7 +121,7 @@ TEST_F(HeroDetailsTest, TheShownTierIsWhiteAndShutTheOthersGreyAndOpenAndTheChai
   }
 }
 
-TEST_F(HeroDetailsTest, ATierButtonShowsItsTierAndRemembersItForTheCatalogue) {
+TEST_F(HeroDetailsPageTest, ATierButtonShowsItsTierAndRemembersItForTheCatalogue) {
   Hero& hero = SummonFirstOffer();
   MenuHeroDetailsController::OpenHeroFullDetails(hero.Data(), &hero);
   Step();
@@ -139,7 +139,7 @@ TEST_F(HeroDetailsTest, ATierButtonShowsItsTierAndRemembersItForTheCatalogue) {
   EXPECT_FALSE(StatList().GetObject().ActiveSelf());
 }
 
-class HeroStatListTest : public HeroDetailsTest {
+class HeroStatListTest : public HeroDetailsPageTest {
  protected:
   HeroStatListTest() : hero(SummonFirstOffer()), hm(hero.HM()) {
     // The stats every hero starts from go, and its model's own size is offset, so that the hero

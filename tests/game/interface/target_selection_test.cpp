@@ -87,26 +87,14 @@ class TargetSelectionTest : public GameTest {
     return *scene().Find("Interface/Targeting/Panel/Confirm")->GetComponent<Button>();
   }
 
-  /// Selects the Blacksmith, shows its picker as the hero HUD does (its settings written into the
-  /// button's member as they are, then the button shown), and presses it.
+  /// Selects the Blacksmith, which shows its picker in the hero HUD, and presses it.
   void OpenPicker(bool cantTargetNull = false) {
     if (Selected() != smith) ClickHero(smith);
     ASSERT_EQ(Selected(), smith);
-    auto list = DVMeta<HeroButtonListPtr>::GetOrDefault(smith, Name("heroButtonsUsed"), false);
-    ASSERT_TRUE(list);
-    Object* picker = scene().Find("Interface/Targeting/Picker");
-    ASSERT_TRUE(picker);
-    ASSERT_EQ(list->buttons[0].first.Get(), picker);
-    picker->GetComponent<HMBehaviour>()->SetUpMember();
-    MemberPtr button = Extensions::GetHM(picker);
-    for (const auto& [key, value] : list->buttons[0].second) {
-      OSetMeta::Do(button, key, value, nullptr, nullptr, false, true);
-    }
-    OSetMeta::Do(button, Name("cantTargetNull"), Any(cantTargetNull));
-    picker->SetActive(true);
-    Step();
+    Object* picker = scene().Find("Interface/HeroHUD/Buttons/TargetPicker");
+    ASSERT_TRUE(picker && picker->ActiveInHierarchy());
+    OSetMeta::Do(Extensions::GetHM(picker), Name("cantTargetNull"), Any(cantTargetNull));
     pointer.Click(Pointer::CentreOf(*picker));
-    picker->SetActive(false);
     Step();
   }
 
@@ -133,7 +121,7 @@ TEST_F(TargetSelectionTest, TheButtonOpensTheBarForTheSelectedHeroAndConfirmSets
   EXPECT_EQ(Panel().Requester(), smith);
   // The button and the bar show the request's text.
   for (const char* label :
-       {"Interface/Targeting/Picker/Label", "Interface/Targeting/Panel/Title"}) {
+       {"Interface/HeroHUD/Buttons/TargetPicker/Label", "Interface/Targeting/Panel/Title"}) {
     EXPECT_EQ(scene().Find(label)->GetComponent<Text>()->text, "Focus Forge") << label;
   }
   // It asks for another hero: the Blacksmith itself is ringed as refused.
