@@ -145,6 +145,37 @@ TEST_P(HeroManagement, SummonUpgradeToTheLastTierReplaceAndSell) {
   EXPECT_FALSE(Selected());
 }
 
+TEST_P(HeroManagement, PickTheBlacksmithsForgeTarget) {
+  Offer({"blacksmith_1", "archer_1"});
+  GiveGold(200);
+  Summon(0, Vec2(540, 380));
+  Summon(0, Vec2(740, 380));
+  ASSERT_EQ(Heroes().size(), 2u);
+  HeroBase* smith = Heroes()[0];
+  HeroBase* archer = Heroes()[1];
+  if (TierOf(*smith).NameKey() != "heroName_blacksmith0") std::swap(smith, archer);
+
+  ClickHero(*smith);
+  ASSERT_TRUE(Shown("Interface/HeroHUD/Buttons/TargetPicker"));
+  pointer.Click("Interface/HeroHUD/Buttons/TargetPicker");
+  Step();
+  ASSERT_TRUE(Shown("Interface/Targeting/Panel"));
+  EXPECT_EQ(UIController::State, UIController::Targeting);
+
+  // Choosing the archer sets it at once when confirmations are skipped, else on confirm.
+  ClickHero(*archer);
+  if (!GetParam()) {
+    EXPECT_TRUE(Shown("Interface/Targeting/Panel"));
+    EXPECT_FALSE(DVMeta<MemberPtr>::GetOrDefault(smith->HM(), Name("forgeSpecificTarget"), false));
+    pointer.Click("Interface/Targeting/Panel/Confirm");
+    Step();
+  }
+  EXPECT_EQ(DVMeta<MemberPtr>::GetOrDefault(smith->HM(), Name("forgeSpecificTarget"), false),
+            archer->HM());
+  EXPECT_FALSE(Shown("Interface/Targeting/Panel"));
+  EXPECT_EQ(UIController::State, UIController::Normal);
+}
+
 INSTANTIATE_TEST_SUITE_P(Confirmation, HeroManagement, ::testing::Values(false, true),
                          [](const ::testing::TestParamInfo<bool>& info) {
                            return info.param ? "Skipped" : "Asked";
