@@ -174,6 +174,11 @@ TEST_P(HeroManagement, PickTheBlacksmithsForgeTarget) {
             archer->HM());
   EXPECT_FALSE(Shown("Interface/Targeting/Panel"));
   EXPECT_EQ(UIController::State, UIController::Normal);
+
+  // Back in the normal mode, a click on the Blacksmith shows its panel again.
+  ClickHero(*smith);
+  EXPECT_EQ(Selected(), smith->HM());
+  EXPECT_TRUE(Shown("Interface/HeroHUD"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Confirmation, HeroManagement, ::testing::Values(false, true),

@@ -196,9 +196,6 @@ void TargetSelectionPanel::Disabled() {
   } else {
     DestroyCircle();
   }
-  // Back to the hero that asked, once this frame's reactions to the choice are over.
-  MemberPtr requester = _requester;
-  _disp.Add(Scheduler::Get().NextFrame([requester] { Select(requester); }));
 }
 
 void TargetSelectionPanel::Destroyed() {

@@ -148,8 +148,6 @@ TEST_F(TargetSelectionTest, TheButtonOpensTheBarForTheSelectedHeroAndConfirmSets
     EXPECT_FALSE(entry && (*entry)->Value().HasValue()) << key;
   }
   EXPECT_FALSE(RingOn(archer));
-  Step();
-  EXPECT_EQ(Selected(), smith);
 
   // The forge goes to the pick only; then the pick is sold, and it goes back to the draw.
   for (int i = 0; i < 400 && PhysicalBonus(archer) == 0; ++i) Step(1, 0.05f);
@@ -209,8 +207,6 @@ TEST_F(TargetSelectionTest, CancelAndDismissalCloseWithoutWriting) {
     EXPECT_EQ(Meta(smith, kSpecific), archer);
     EXPECT_EQ(UIController::State, UIController::Normal);
     EXPECT_FALSE(Panel().Circle() && !Panel().Circle()->Destroying());
-    Step();
-    EXPECT_EQ(Selected(), smith);
   }
 }
 
@@ -232,7 +228,6 @@ TEST_F(TargetSelectionTest, SkippingConfirmationsTakesAValidPickAtOnceAndShowsIt
   EXPECT_EQ(RingOn(gladiator), Panel().validTargetColour);
   Step(static_cast<int>(std::lround(0.4f / 0.05f)), 0.05f);
   EXPECT_FALSE(RingOn(gladiator));
-  EXPECT_EQ(Selected(), smith);
 }
 
 }  // namespace
