@@ -86,7 +86,7 @@ TEST_F(AuraItemsTest, TheSphereFollowsTheCarriersRangeWhileTheDescriptionKeepsTh
   EXPECT_FLOAT_EQ(sphere->radius, 4.5f);  // at once, not at the next frame
   Step(2);
   EXPECT_NEAR(physical(other), 0.05f, 1e-5f);
-  EXPECT_NE(emblem->item().Description().find("(3 m base radius)"), std::string::npos);
+  EXPECT_NE(emblem->item().Description().find("within 3 m (base radius)"), std::string::npos);
 
   range->Set(0);
   EXPECT_FLOAT_EQ(sphere->radius, 3);

@@ -116,7 +116,7 @@ TEST_F(StatItemsTest, DescriptionsReadAsTheyWork) {
   EXPECT_EQ(ItemOf("items/stat/ninja_star").Description(),
             "+1 multistrike cap\n+10% multistrike chance");
   EXPECT_EQ(ItemOf("items/aura/pocket_sanctuary").Description(),
-            "Heroes and monsters within the aura (12 m base radius) gain:\n"
+            "Heroes and monsters within 12 m (base radius) gain, at the carrier's level:\n"
             "-20% duration of debuffs received (-1% per level)");
 }
 
