@@ -370,9 +370,9 @@ class ItemVoodooDoll final : public ItemWithIVs {
 
 class ItemWiseMonksTeachings final : public ItemWithIVs {
  public:
-  // Declared with the item and not given by it.
-  static constexpr float ExperiencePctBase = 1, ExperiencePctPL = -0.04f, DmgPct = -0.2f,
-                         GoldPctBase = 0.15f, GoldPctPL = 0.006f;
+  static constexpr float ExperiencePctBase = 1, ExperiencePctPL = -0.04f, DmgPct = -0.2f;
+  // Amounts the item declares that none of its modifiers uses.
+  static constexpr float GoldPctBase = 0.15f, GoldPctPL = 0.006f;
   std::string Key() const override { return "item_wiseMonksTeachings"; }
   int RarityTier() const override { return 1; }
   int AvailableAtWaveNumber() const override { return 6; }
