@@ -27,7 +27,8 @@ void HeroButtonsItems::FirstFrame() {
     _heroItems.Dispose();
     // The row follows the copies coming and going while it shows the hero.
     if (HeroBase* base = _hero.Get()) {
-      _heroItems = base->Items().ObserveCountChanged().Subscribe([this](const size_t&) { Rebuild(); });
+      _heroItems =
+          base->Items().ObserveCountChanged().Subscribe([this](const size_t&) { Rebuild(); });
     }
     Rebuild();
   }));

@@ -16,7 +16,7 @@ class HeroButtonsItems final : public Component {
  public:
   /// Rebuilds the row of the scene's display.
   static void Refresh();
-  HeroBase* Hero() const { return _hero.Get(); }
+  HeroBase* ShownHero() const { return _hero.Get(); }
 
   void Created() override;
   void FirstFrame() override;

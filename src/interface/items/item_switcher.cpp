@@ -31,7 +31,9 @@ void SelectHero(HeroBase* hero) {
 
 }  // namespace
 
-HeroBase* ItemSwitcher::Source() { return Active && _instance ? _instance->_source.Get() : nullptr; }
+HeroBase* ItemSwitcher::Source() {
+  return Active && _instance ? _instance->_source.Get() : nullptr;
+}
 HeroBase* ItemSwitcher::Destination() {
   return Active && _instance ? _instance->_dest.Get() : nullptr;
 }
@@ -74,9 +76,9 @@ void ItemSwitcher::Conclude() {
   const std::shared_ptr<ItemInstance>& item = self->_item;
   // The copy must still be where the drag took it from, and the hero must have room: otherwise
   // the switch ends with nothing moved.
-  bool inPlace = item && (self->_fromHero
-                              ? self->_source && item->Carrier() == self->_source.Get()
-                              : !item->Carrier() && ItemController::ItemsInStorage().Contains(item));
+  bool inPlace = item && (self->_fromHero ? self->_source && item->Carrier() == self->_source.Get()
+                                          : !item->Carrier() &&
+                                                ItemController::ItemsInStorage().Contains(item));
   if (dest && inPlace && dest->Items().Count() < static_cast<size_t>(dest->itemLimit)) {
     item->AssignTo(dest);
   }

@@ -35,6 +35,7 @@ class ItemSwitcher final : public Component {
   static const ItemInstance* Incoming();
   /// The incoming copy's tile.
   static Object* IncomingTile();
+  static ItemSwitcher* Instance() { return _instance; }
 
   /// The cancel button's action.
   void Cancel();
