@@ -17,7 +17,7 @@ void RegisterProofTypes() {
 
 std::unique_ptr<Resources> CookProofData() {
   RegisterProofTypes();
-  std::string folder = (std::filesystem::path(__FILE__).parent_path() / "data").string();
+  std::string folder = (std::filesystem::path(TAMSEL_TESTS_DIR) / "framework/proof/data").string();
   cook::CookResult result = cook::Cook(cook::ReadDataFolder(folder));
   for (const std::string& error : result.errors) ADD_FAILURE() << error;
   if (!result.pack) return nullptr;

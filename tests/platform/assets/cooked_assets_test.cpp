@@ -39,7 +39,7 @@ struct IconUser : Component {
   }
 };
 
-const fs::path Root = fs::path(__FILE__).parent_path().parent_path().parent_path().parent_path();
+const fs::path Root = fs::path(TAMSEL_TESTS_DIR).parent_path();
 const fs::path IconSet = Root / "node_modules/@iconify-json/game-icons/icons.json";
 
 /// A small data folder of its own in a fresh temporary folder, cooked with a cache that each

@@ -76,7 +76,7 @@ inline std::shared_ptr<const AudioClip> Tone(double seconds, int rate = 8000, fl
 
 /// A committed Ogg file beside these tests.
 inline std::vector<uint8_t> OggFile(const std::string& name) {
-  auto path = std::filesystem::path(__FILE__).parent_path() / "clips" / name;
+  auto path = std::filesystem::path(TAMSEL_TESTS_DIR) / "platform/audio/clips" / name;
   std::ifstream in(path, std::ios::binary);
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }

@@ -5,7 +5,7 @@
 namespace tamsel::testing {
 
 std::string DataTest::FixturesFolder() {
-  return (std::filesystem::path(__FILE__).parent_path() / "fixtures").string();
+  return (std::filesystem::path(TAMSEL_TESTS_DIR) / "platform/data/fixtures").string();
 }
 
 void DataTest::LoadFixtures() {
