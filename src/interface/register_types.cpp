@@ -14,6 +14,14 @@
 #include "interface/hud/hero_summary.h"
 #include "interface/hud/hero_upgrade_button.h"
 #include "interface/input/ui_controller.h"
+#include "interface/items/hero_buttons_items.h"
+#include "interface/items/inventory.h"
+#include "interface/items/item_buy_button.h"
+#include "interface/items/item_display.h"
+#include "interface/items/item_drag_sell_display.h"
+#include "interface/items/item_dragger.h"
+#include "interface/items/item_info_popup.h"
+#include "interface/items/item_switcher.h"
 #include "interface/layout/popup_widgets.h"
 #include "interface/layout/quadrant_positioner.h"
 #include "interface/layout/speed_button.h"
@@ -38,6 +46,14 @@ namespace tamsel::interface {
 void RegisterTypes() {
   RegisterType<UIController>();
   RegisterType<ConfirmCancelButtons>();
+  RegisterType<Inventory>();
+  RegisterType<HeroButtonsItems>();
+  RegisterType<ItemDisplay>();
+  RegisterType<ItemDragger>();
+  RegisterType<ItemDragSellDisplay>();
+  RegisterType<ItemSwitcher>();
+  RegisterType<ItemInfoPopup>();
+  RegisterType<ItemBuyButton>();
   RegisterType<TargetSelectionPanel>();
   RegisterType<TargetPickerButton>();
   RegisterType<MainCamera>();

@@ -66,4 +66,15 @@ void Pointer::Drag(Vec2 from, Vec2 to, int steps) {
   _step();
 }
 
+void Pointer::Press(Vec2 at) {
+  MoveTo(at);
+  Queue(InputEvent::Kind::ButtonDown, at);
+  _step();
+}
+
+void Pointer::Release(Vec2 at) {
+  Queue(InputEvent::Kind::ButtonUp, at);
+  _step();
+}
+
 }  // namespace tamsel::testing

@@ -30,6 +30,9 @@ class Pointer {
   void Click(const std::string& path) { Click(CentreOf(path)); }
   /// Presses at `from`, moves there in `steps` frames, and releases at `to`.
   void Drag(Vec2 from, Vec2 to, int steps = 8);
+  /// A press at `at` and its release, each in a frame of its own, for gestures held in between.
+  void Press(Vec2 at);
+  void Release(Vec2 at);
 
  private:
   std::function<void()> _step;
