@@ -8,6 +8,8 @@
 #include "items/stat/stat_items_rarity0.h"
 #include "items/stat/stat_items_rarity1.h"
 #include "items/stat/stat_items_rarity2.h"
+#include "items/unique/charge_items.h"
+#include "items/unique/timed_items.h"
 #include "platform/data/type.h"
 
 namespace tamsel::items {
@@ -112,6 +114,14 @@ void RegisterTypes() {
   RegisterType<ItemPocketSanctuary>();
   RegisterType<ItemStandardOfHeroes>();
   RegisterType<ItemUnstableNexus>();
+  RegisterType<ItemCauldronOfSouls>();
+  RegisterType<ItemHelmOfAwe>();
+  RegisterType<ItemSpearOfDestiny>();
+  RegisterType<ItemSpiritVessel>();
+  RegisterType<ItemTarnhelm>();
+  RegisterType<ItemMiningPick>();
+  RegisterType<ItemSagesHandbook>();
+  RegisterType<ItemRabbitsFoot>();
 }
 
 }  // namespace tamsel::items
