@@ -12,6 +12,7 @@
 #include "items/stat/stat_items_rarity1.h"
 #include "items/stat/stat_items_rarity2.h"
 #include "items/unique/charge_items.h"
+#include "items/unique/experience_items.h"
 #include "items/unique/timed_items.h"
 #include "platform/data/type.h"
 
@@ -150,6 +151,7 @@ void RegisterTypes() {
   RegisterType<ItemVillageRoast>();
   RegisterType<ItemTastyBanquet>();
   RegisterType<ItemFeastOfEpicProportions>();
+  RegisterType<ChargesLabel>();
   RegisterType<ItemCauldronOfSouls>();
   RegisterType<ItemHelmOfAwe>();
   RegisterType<ItemSpearOfDestiny>();
@@ -158,6 +160,8 @@ void RegisterTypes() {
   RegisterType<ItemMiningPick>();
   RegisterType<ItemSagesHandbook>();
   RegisterType<ItemRabbitsFoot>();
+  RegisterType<ItemMemoryLink>();
+  RegisterType<ItemThoughtExtractor>();
 }
 
 }  // namespace tamsel::items

@@ -6,8 +6,10 @@
 #include "framework/hierarchy/hierarchy_member.h"
 #include "game/units/hero_base.h"
 #include "items/model/item_instance.h"
+#include "platform/core/error.h"
 #include "platform/data/type.h"
 #include "platform/scene/object.h"
+#include "platform/ui/text.h"
 #include "services/localisation/text_lookup.h"
 
 namespace tamsel {
@@ -27,6 +29,28 @@ ChargeEffect::Charges ChargeEffect::GetNumCharges(ItemInstance& copy) {
 std::string ChargeEffect::Description(const char* descriptionKey, float perCharge) {
   return CF::Do(descriptionKey, perCharge, MaxCharges);
 }
+
+void ChargeEffect::PreparePanel(Object& panel, const ItemInstance& copy, const char* formatKey,
+                                float perCharge) {
+  auto* label = panel.GetComponent<ChargesLabel>();
+  if (!label) throw InvalidOperationError(panel.Path() + ": a charges panel needs its label");
+  // The count lives on the owned copy; reading it is what makes it, as the first kill would.
+  label->Follow(GetNumCharges(const_cast<ItemInstance&>(copy)), formatKey, perCharge);
+}
+
+void ChargesLabel::Follow(const std::shared_ptr<ReactiveValue<int>>& charges, const char* formatKey,
+                          float perCharge) {
+  Ref<Text> text(GetObject().GetComponent<Text>());
+  std::string key = formatKey;
+  _follow = Extensions::SubscribeAndDo(*charges, [text, key, perCharge](const int& n) {
+    if (Text* label = text.Get()) {
+      label->text =
+          "\n" + CF::Do("value_charges", n) + "\n" + CF::Do(key, perCharge * static_cast<float>(n));
+    }
+  });
+}
+
+void ChargesLabel::Describe(tamsel::Type<ChargesLabel>& type) {}
 
 void ChargeEffect::FirstFrame(const Item& item, const Kind& kind) {
   _started = true;

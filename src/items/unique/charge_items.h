@@ -11,6 +11,21 @@
 namespace tamsel {
 
 class ItemInstance;
+class Text;
+
+/// The label of a charge item's extra panel: keeps its text at the copy's charge count and what
+/// the charges give now, until the panel goes.
+class ChargesLabel final : public Component {
+ public:
+  /// Follows `charges`, showing `perCharge` times the count through `formatKey`.
+  void Follow(const std::shared_ptr<ReactiveValue<int>>& charges, const char* formatKey,
+              float perCharge);
+  void Destroyed() override { _follow.Dispose(); }
+  static void Describe(tamsel::Type<ChargesLabel>& type);
+
+ private:
+  Disposable _follow;
+};
 
 /// What every charge item does, kept beside the item rather than in a base class so that each
 /// item class stays a direct kind of `Item`. Each kill credited to the carrier adds a charge to the
@@ -34,6 +49,9 @@ class ChargeEffect {
   static Charges GetNumCharges(ItemInstance& copy);
   /// The description of an item with `perCharge` per charge and the cap.
   static std::string Description(const char* descriptionKey, float perCharge);
+  /// Sets a spawned panel's label to follow the copy's charges.
+  static void PreparePanel(Object& panel, const ItemInstance& copy, const char* formatKey,
+                           float perCharge);
 
   void FirstFrame(const Item& item, const Kind& kind);
   void Enabled();
@@ -64,6 +82,9 @@ class ItemCauldronOfSouls final : public Item {
   std::string Description() const override;
   int RarityTier() const override { return 3; }
   int AvailableAtWaveNumber() const override { return 12; }
+  void PrepareCustomDescription(Object& panel, const ItemInstance& copy) const override {
+    ChargeEffect::PreparePanel(panel, copy, "effect_o_spellDmg%", SpellDmgPct);
+  }
   void FirstFrame() override;
   void Enabled() override { _effect.Enabled(); }
   void Disabled() override { _effect.Disabled(); }
@@ -81,6 +102,9 @@ class ItemHelmOfAwe final : public Item {
   std::string Description() const override;
   int RarityTier() const override { return 3; }
   int AvailableAtWaveNumber() const override { return 12; }
+  void PrepareCustomDescription(Object& panel, const ItemInstance& copy) const override {
+    ChargeEffect::PreparePanel(panel, copy, "effect_spellCritDmg%", SpellCritDmgPct);
+  }
   void FirstFrame() override;
   void Enabled() override { _effect.Enabled(); }
   void Disabled() override { _effect.Disabled(); }
@@ -98,6 +122,9 @@ class ItemSpearOfDestiny final : public Item {
   std::string Description() const override;
   int RarityTier() const override { return 3; }
   int AvailableAtWaveNumber() const override { return 12; }
+  void PrepareCustomDescription(Object& panel, const ItemInstance& copy) const override {
+    ChargeEffect::PreparePanel(panel, copy, "effect_physCritDmg%", PhysCritDmgPct);
+  }
   void FirstFrame() override;
   void Enabled() override { _effect.Enabled(); }
   void Disabled() override { _effect.Disabled(); }
@@ -116,6 +143,9 @@ class ItemSpiritVessel final : public Item {
   std::string Description() const override;
   int RarityTier() const override { return 3; }
   int AvailableAtWaveNumber() const override { return 12; }
+  void PrepareCustomDescription(Object& panel, const ItemInstance& copy) const override {
+    ChargeEffect::PreparePanel(panel, copy, "effect_o_physDmg+", PhysDmgBonus);
+  }
   void FirstFrame() override;
   void Enabled() override { _effect.Enabled(); }
   void Disabled() override { _effect.Disabled(); }
@@ -133,6 +163,9 @@ class ItemTarnhelm final : public Item {
   std::string Description() const override;
   int RarityTier() const override { return 3; }
   int AvailableAtWaveNumber() const override { return 12; }
+  void PrepareCustomDescription(Object& panel, const ItemInstance& copy) const override {
+    ChargeEffect::PreparePanel(panel, copy, "effect_itemQuality%", ItemQualityPct);
+  }
   void FirstFrame() override;
   void Enabled() override { _effect.Enabled(); }
   void Disabled() override { _effect.Disabled(); }

@@ -6,9 +6,9 @@
 #include "framework/hierarchy/category_set.h"
 #include "framework/hierarchy/hierarchy_member.h"
 #include "framework/hierarchy/resource_commons.h"
-#include "game/conditions/game_conditions.h"
 #include "game/waves/d_waves.h"
 #include "items/economy/item_controller.h"
+#include "items/model/carrier_can_activate.h"
 #include "items/model/item_instance.h"
 #include "platform/core/error.h"
 #include "platform/data/type.h"
@@ -20,7 +20,9 @@ namespace {
 
 const Name kCooldown("cooldown");
 
-SelfTimer::MakeCooldown Seconds(float seconds) {
+}  // namespace
+
+SelfTimer::MakeCooldown SelfTimer::Seconds(float seconds) {
   return [seconds] {
     auto timer = std::make_shared<DTime>();
     timer->seconds = seconds;
@@ -28,8 +30,6 @@ SelfTimer::MakeCooldown Seconds(float seconds) {
     return DurationPtr(timer);
   };
 }
-
-}  // namespace
 
 DurationPtr SelfTimer::GetCooldown(ItemInstance& copy, const MakeCooldown& make) {
   return copy.GetData(kCooldown, [&make] { return Any(make()); }).As<DurationPtr>();
@@ -43,7 +43,7 @@ void SelfTimer::Created(Item& item) {
     throw InvalidOperationError(item.Path() + ": a timed item needs a self event and a trigger");
   }
   // Set before the event's own creation reads it: the template lists the item first.
-  event->condition_Propunsafe = std::make_shared<_DVCanActivate>();
+  event->condition_Propunsafe = std::make_shared<DVCarrierCanActivate>();
   _event = event;
   _trigger = trigger;
   trigger->SetEventNew(Ref<Event>(event));
@@ -82,7 +82,7 @@ void ItemMiningPick::FirstFrame() {
       [self](const ContextPtr& context) {
         if (ItemMiningPick* item = self.Get()) item->DoMine(context);
       },
-      Seconds(CooldownSeconds));
+      SelfTimer::Seconds(CooldownSeconds));
 }
 void ItemMiningPick::DoMine(const ContextPtr&) {
   if (_timer.Ctx()) ResourceCommons::GainGold(_timer.Ctx(), GoldMined);
@@ -99,7 +99,7 @@ void ItemSagesHandbook::FirstFrame() {
       [self](const ContextPtr& context) {
         if (ItemSagesHandbook* item = self.Get()) item->DoMine(context);
       },
-      Seconds(CDSeconds));
+      SelfTimer::Seconds(CDSeconds));
 }
 void ItemSagesHandbook::DoMine(const ContextPtr&) {
   if (_timer.Ctx()) ResourceCommons::GainXP(_timer.Ctx(), XPGained, false);

@@ -29,6 +29,8 @@ class SelfTimer {
 
   /// The copy's cooldown, made on first use.
   static DurationPtr GetCooldown(ItemInstance& copy, const MakeCooldown& make);
+  /// A cooldown of `seconds` of game time that the item member's cooldown rate shortens.
+  static MakeCooldown Seconds(float seconds);
 
   void Created(Item& item);
   void FirstFrame(Item& item, Handler handler, const MakeCooldown& make);

@@ -3,13 +3,22 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <vector>
+
 #include "framework/events/named_trigger.h"
 #include "framework/hierarchy/duration.h"
+#include "framework/hierarchy/resource_commons.h"
 #include "framework/outcomes/change_resource.h"
+#include "framework/values/meta_reader.h"
+#include "framework/values/state_readers.h"
 #include "game/patron/patron.h"
 #include "items/unique/charge_items.h"
 #include "items_fixture.h"
 #include "platform/core/random.h"
+#include "platform/data/template.h"
+#include "platform/particles/particle_system.h"
+#include "platform/ui/text.h"
 
 namespace tamsel::testing {
 namespace {
@@ -28,9 +37,13 @@ class UniqueItemsTest : public ItemsTest {
     return copy;
   }
   static float Gold() { return DVResource::GetOrDefault(Patron::HM(), Name("gold")); }
+  static void GiveXP(HeroBase& hero, float amount) {
+    ResourceCommons::GainXP(Context::Make(hero.HM(), hero.HM()), amount, true);
+  }
+  float XP(HeroBase& hero) { return Resource(hero.HM(), "experience"); }
   static size_t StorageSize() { return ItemController::ItemsInStorage().Count(); }
-  /// The data holds no juices yet, and a grant draws a juice from an empty pool unless the draw
-  /// says item: so the generator starts where the next draws are all high enough for items.
+  /// The fixture's pools hold no juices, and a grant draws a juice from an empty pool unless the
+  /// draw says item: so the generator starts where the next draws are all high enough for items.
   static void SeedForItemDraws() {
     for (uint64_t seed = 1;; ++seed) {
       Random::Seed(seed);
@@ -210,6 +223,114 @@ TEST_F(UniqueItemsTest, ARabbitsFootGrantsAnItemWhenFirstCarriedAndThenEveryFive
   EXPECT_EQ(StorageSize(), stored + 3);
 }
 
+TEST_F(UniqueItemsTest, TheChargesPanelShowsTheCountAndTheBonusAsTheCarrierKills) {
+  HeroBase& hero = Hero();
+  auto cauldron = Equip("items/unique/cauldron_of_souls", hero);
+  Step();
+  const Item& item = cauldron->item();
+  const Template* panelTemplate = item.CustomDescription(*cauldron);
+  ASSERT_NE(panelTemplate, nullptr);
+  Object& panel = Instantiate(*panelTemplate);
+  item.PrepareCustomDescription(panel, *cauldron);
+  panel.SetActive(true);
+  auto text = [&] { return panel.GetComponent<tamsel::Text>()->text; };
+  EXPECT_EQ(text(), "\nCharges: 0\n+0% spell damage");
+  Kill(hero, 3);
+  EXPECT_EQ(text(), "\nCharges: 3\n+1.5% spell damage");
+
+  // A panel that has gone follows nothing more, and the copy goes on counting.
+  panel.Destroy();
+  Step();
+  Kill(hero);
+  EXPECT_EQ(ChargesOf(cauldron)->Value(), 4);
+}
+
+TEST_F(UniqueItemsTest, ATimedItemWaitsWhileItsCarrierMayNotAct) {
+  HeroBase& hero = Hero();
+  float gold = Gold();
+  OSetMeta::Do(hero.HM(), Name("cannotActivate_physical"), Any(true));
+  auto pick = Equip("items/unique/mining_pick", hero);
+  Step(30, 0.1f);
+  EXPECT_FLOAT_EQ(Gold(), gold);
+  OSetMeta::Do(hero.HM(), Name("cannotActivate_physical"), Any(false));
+  Step();
+  EXPECT_FLOAT_EQ(Gold() - gold, 3);
+}
+
+TEST_F(UniqueItemsTest, AMemoryLinkPassesUpToTenToTheMostExperiencedOtherHeroBelowItsCap) {
+  HeroBase& carrier = Hero();
+  HeroBase& senior = Hero(Vec3(4, 0, 0));
+  HeroBase& junior = Hero(Vec3(-4, 0, 0));
+  HeroBase& distant = Hero(Vec3(40, 0, 0));
+  GiveXP(senior, 50);
+  GiveXP(junior, 20);
+  GiveXP(distant, 500);
+  GiveXP(carrier, 4);
+  auto link = Equip("items/unique/memory_link", carrier);
+  Step(3);
+  EXPECT_FLOAT_EQ(XP(carrier), 0);
+  EXPECT_FLOAT_EQ(XP(senior), 54);
+  EXPECT_FLOAT_EQ(XP(junior), 20);
+  EXPECT_FLOAT_EQ(XP(distant), 500);
+
+  // With 25 it passes 10, once its 15 s have run, and with none it waits.
+  auto bonus = AddStat(senior.HM(), "i_change%", 1, "experience");  // not for moved experience
+  GiveXP(carrier, 25);
+  Step(140, 0.1f);
+  EXPECT_FLOAT_EQ(XP(carrier), 25);
+  Step(12, 0.1f);
+  EXPECT_FLOAT_EQ(XP(carrier), 15);
+  EXPECT_FLOAT_EQ(XP(senior), 64);
+
+  // A hero at its level cap takes nothing: the next most experienced does.
+  int cap = TamselGameController::HeroBaseLevelCap();
+  OSetMeta::Do(senior.HM(), Name("level"), Any(cap));
+  Step(160, 0.1f);
+  EXPECT_FLOAT_EQ(XP(carrier), 5);
+  EXPECT_FLOAT_EQ(XP(senior), 64);
+  EXPECT_FLOAT_EQ(XP(junior), 30);
+}
+
+TEST_F(UniqueItemsTest, AThoughtExtractorDrawsTwentyEvenlyFromWhoeverHasEnough) {
+  struct Case {
+    std::vector<float> held, given;
+  };
+  const Case cases[] = {
+      {{2, 5, 30}, {2, 5, 13}}, {{10, 10}, {10, 10}}, {{30, 40}, {10, 10}}, {{8}, {8}},
+      {{0, 8}, {0, 8}},
+  };
+  float x = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.held.size());
+    x += 50;
+    HeroBase& carrier = Hero(Vec3(x, 0, 0));
+    std::vector<HeroBase*> others;
+    for (size_t i = 0; i < c.held.size(); ++i) {
+      others.push_back(&Hero(Vec3(x + (i % 2 ? -3.0f : 3.0f), 0, i > 1 ? 3.0f : 0.0f)));
+      GiveXP(*others.back(), c.held[i]);
+    }
+    // The test heroes have no model: the base stands in for the head.
+    OSetMeta::Do(carrier.HM(), Name("anchorAboveHead"), Any(Ref<Object>(&carrier.GetObject())));
+    Step();
+    auto extractor = Equip("items/unique/thought_extractor", carrier);
+    Step(3);
+    float taken = 0;
+    for (size_t i = 0; i < others.size(); ++i) {
+      EXPECT_NEAR(XP(*others[i]), c.held[i] - c.given[i], 1e-4f) << i;
+      taken += c.given[i];
+    }
+    EXPECT_NEAR(XP(carrier), taken, 1e-4f);
+    // A mote over the carrier's head for every point drawn.
+    auto* anchor =
+        DVMeta<Ref<Object>>::GetOrDefault(carrier.HM(), Name("anchorAboveHead"), false).Get();
+    ASSERT_NE(anchor, nullptr);
+    auto motes = anchor->GetComponentsInChildren<ParticleSystem>();
+    ASSERT_EQ(motes.size(), 1u);
+    EXPECT_EQ(motes[0]->ParticleCount(), static_cast<int>(std::ceil(taken)));
+    extractor->Unassign(false);
+  }
+}
+
 TEST_F(UniqueItemsTest, EveryUniqueItemSaysWhatItDoes) {
   struct Case {
     const char* name;
@@ -218,8 +339,8 @@ TEST_F(UniqueItemsTest, EveryUniqueItemSaysWhatItDoes) {
   const Case cases[] = {
       {"items/unique/cauldron_of_souls",
        "Every kill by its carrier adds a charge, up to 400. Each charge gives +0.5% spell damage."},
-      {"items/unique/helm_of_awe", "Each charge gives +0.5% spell critical damage."},
-      {"items/unique/spear_of_destiny", "Each charge gives +0.5% physical critical damage."},
+      {"items/unique/helm_of_awe", "Each charge gives +0.5% spell critical hit damage."},
+      {"items/unique/spear_of_destiny", "Each charge gives +0.5% physical critical hit damage."},
       {"items/unique/spirit_vessel", "Each charge gives +5 physical damage."},
       {"items/unique/tarnhelm", "Each charge gives +0.4% chance of rarer drops from kills."},
       {"items/unique/mining_pick",
@@ -227,6 +348,11 @@ TEST_F(UniqueItemsTest, EveryUniqueItemSaysWhatItDoes) {
       {"items/unique/sages_handbook", "Every 10 seconds its carrier gains 1 experience."},
       {"items/unique/rabbits_foot",
        "Puts a new item in the inventory when first carried, then every 5 waves."},
+      {"items/unique/memory_link",
+       "Every 15 seconds its carrier passes up to 10 of its experience to the most experienced "
+       "other hero within 21 m"},
+      {"items/unique/thought_extractor",
+       "it draws up to 20 experience from the other heroes within 6 m"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
