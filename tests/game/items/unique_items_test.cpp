@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "framework/events/named_trigger.h"
+#include "framework/events/trigger.h"
 #include "framework/hierarchy/duration.h"
 #include "framework/hierarchy/resource_commons.h"
 #include "framework/outcomes/change_resource.h"
@@ -328,6 +329,41 @@ TEST_F(UniqueItemsTest, AThoughtExtractorDrawsTwentyEvenlyFromWhoeverHasEnough) 
     ASSERT_EQ(motes.size(), 1u);
     EXPECT_EQ(motes[0]->ParticleCount(), static_cast<int>(std::ceil(taken)));
     extractor->Unassign(false);
+  }
+}
+
+TEST_F(UniqueItemsTest, EveryTimedItemWaitsItsWholeCooldownBetweenFirings) {
+  // The other hero's experience: the Memory Link needs one below its level cap to give to, the
+  // Thought Extractor one with plenty to draw from.
+  struct Case {
+    const char* name;
+    float seconds, otherXP;
+  };
+  const Case cases[] = {
+      {"items/unique/mining_pick", 10, 0},
+      {"items/unique/sages_handbook", 10, 0},
+      {"items/unique/memory_link", 15, 0},
+      {"items/unique/thought_extractor", 15, 1000},
+  };
+  float x = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    x += 50;
+    HeroBase& carrier = Hero(Vec3(x, 0, 0));
+    HeroBase& other = Hero(Vec3(x + 3, 0, 0));
+    GiveXP(carrier, 100);
+    if (c.otherXP > 0) GiveXP(other, c.otherXP);
+    auto copy = Equip(c.name, carrier);
+    Step(3);  // the first firing, as soon as the copy is carried
+    std::vector<float> firings;
+    float now = 0;
+    Disposable counting = copy->SpawnedCopy()->GetComponent<Trigger>()->onTrigger.Add(
+        [&](const ContextPtr&) { firings.push_back(now); });
+    for (; now < 3 * c.seconds + 1; now += 0.05f) Step(1, 0.05f);
+    ASSERT_EQ(firings.size(), 3u);
+    for (size_t i = 1; i < firings.size(); ++i)
+      EXPECT_NEAR(firings[i] - firings[i - 1], c.seconds, 0.11f) << i;
+    copy->Unassign(false);
   }
 }
 
