@@ -11,6 +11,9 @@
 #include "items/stat/stat_items_rarity0.h"
 #include "items/stat/stat_items_rarity1.h"
 #include "items/stat/stat_items_rarity2.h"
+#include "items/unique/charge_items.h"
+#include "items/unique/experience_items.h"
+#include "items/unique/timed_items.h"
 #include "platform/data/type.h"
 
 namespace tamsel::items {
@@ -148,6 +151,17 @@ void RegisterTypes() {
   RegisterType<ItemVillageRoast>();
   RegisterType<ItemTastyBanquet>();
   RegisterType<ItemFeastOfEpicProportions>();
+  RegisterType<ChargesLabel>();
+  RegisterType<ItemCauldronOfSouls>();
+  RegisterType<ItemHelmOfAwe>();
+  RegisterType<ItemSpearOfDestiny>();
+  RegisterType<ItemSpiritVessel>();
+  RegisterType<ItemTarnhelm>();
+  RegisterType<ItemMiningPick>();
+  RegisterType<ItemSagesHandbook>();
+  RegisterType<ItemRabbitsFoot>();
+  RegisterType<ItemMemoryLink>();
+  RegisterType<ItemThoughtExtractor>();
 }
 
 }  // namespace tamsel::items

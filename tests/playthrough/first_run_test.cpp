@@ -142,8 +142,10 @@ TEST_F(FirstRun, KillsDropItemsIntoTheStorage) {
   size_t dropped = ItemController::ItemsInStorage().Count();
   EXPECT_GE(dropped, static_cast<size_t>(TamselGameController::BaseNumItemRolls));
   for (size_t i = 0; i < dropped; ++i) {
+    // Only what the first wave opens: no tier 2 yet, and of tier 3 only the Rabbit's Foot.
     const Item& item = ItemController::ItemsInStorage()[i]->item();
-    EXPECT_LE(item.RarityTier(), 1) << item.Key();
+    EXPECT_LE(item.AvailableAtWaveNumber(), 1) << item.Key();
+    EXPECT_NE(item.RarityTier(), 2) << item.Key();
     EXPECT_FALSE(item.Description().empty()) << item.Key();
   }
 }

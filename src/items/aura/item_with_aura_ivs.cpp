@@ -10,6 +10,7 @@
 #include "framework/values/meta_reader.h"
 #include "game/conditions/game_conditions.h"
 #include "game/controller/tamsel_game_controller.h"
+#include "items/model/carrier_can_activate.h"
 #include "platform/core/error.h"
 #include "platform/data/type.h"
 #include "platform/physics/collider.h"
@@ -70,7 +71,8 @@ void ItemWithAuraIVs::Created() {
   aura->SetEnabled(false);
   aura->gameObject_Unsafe = TamselGameController::Get().buffDebuffGenericPrefab;
   aura->overrideCurrent_Unsafe = true;
-  auto canActivate = std::make_shared<_DVCanActivate>();
+  // The item follows its carrier: a carrier that may not act stops the aura on everyone.
+  auto canActivate = std::make_shared<DVCarrierCanActivate>();
   auto interactive = std::make_shared<_DVIsInteractive>();
   interactive->type = Targets();
   auto condition = std::make_shared<DVAndReactive>();

@@ -14,6 +14,8 @@ namespace tamsel {
 namespace {
 
 const Name kEffectiveness("juiceEffectiveness%");
+// The line that gives the effectiveness itself: scaling it by its own total would feed it back.
+constexpr const char* kEffectivenessLine = "effect_juiceEffectiveness%_global";
 
 }  // namespace
 
@@ -42,7 +44,7 @@ ReactiveShare<float> DVJuiceLine::_GetReactive(const ContextPtr& context) {
   ReactiveShare<float> amount =
       DVCommons::LevelBasedValue(drinker, amounts.base, amounts.perLevel.value_or(0));
   ReactiveShare<float> scale = live::Snapshot<float>(1);
-  if (!Juice().IsForPatron() && Patron::HM()) {
+  if (std::string(amounts.formatKey) != kEffectivenessLine && Patron::HM()) {
     Share<FloatValue> effectiveness = Patron::HM()->Ivs().GetReactive(kEffectiveness);
     scale = ReactiveShare<float>(effectiveness.obj);
     scale.ExtraDisposables().Add(std::move(effectiveness).ToDisposable());

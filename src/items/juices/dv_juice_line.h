@@ -8,9 +8,9 @@ namespace tamsel {
 
 /// The amount that one effect line of a juice gives its drinker (the context's destination):
 /// the drinker's stack count of the juice (its int meta under the juice's key) times the line's
-/// amount at the drinker's level, times the Patron's "juiceEffectiveness%" for a hero juice. A
-/// Patron consumable is not scaled: its amounts are whole counts, and one of them is the scale.
-/// Live, it follows the count, the level and the Patron's value.
+/// amount at the drinker's level, times the Patron's "juiceEffectiveness%", on a hero or on the
+/// Patron. The one line that gives the effectiveness is not scaled by it. Live, it follows the
+/// count, the level and the Patron's value.
 class DVJuiceLine final : public DynamicValueReactive<float> {
  public:
   /// The juice on the drinker's spawned copy whose line this reads.

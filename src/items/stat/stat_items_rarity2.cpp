@@ -37,7 +37,8 @@ void ItemFlaskOfGenius::Describe(tamsel::Type<ItemFlaskOfGenius>& type) {
 }
 
 Item::IVs ItemHelmOfLoki::_IVs() const {
-  return {Iv("cooldownRate%", SpellCDRatePctBase, SpellCDRatePctPL, "effect_spellCDRate%", "spell"),
+  return {Iv("cooldownRate%", SpellCDRatePctBase, SpellCDRatePctPL, "effect_+spellCDRate%_+lvl",
+             "spell"),
           Iv("o_change%", SpellDmgPct, std::nullopt, "effect_o_spellDmg%", "spell", "life", true),
           Iv("criticalChance+", SpellCritChance, std::nullopt, "effect_spellCritChance+", "spell",
              nullptr, true)};

@@ -161,5 +161,30 @@ TEST_F(AuraItemsTest, AnAuraThatCannotBeInteractedWithPausesOnEveryone) {
   EXPECT_NEAR(SpellBonus(carrier), 0.05f, 1e-5f);
 }
 
+TEST_F(AuraItemsTest, ACarrierThatMayNotActPausesItsAuraOnEveryone) {
+  HeroBase& carrier = Hero();
+  HeroBase& near = Hero(Vec3(2, 0, 0));
+  Step();
+  auto moonstone = Equip("items/aura/moonstone", carrier);
+  Step(3);
+  ASSERT_NEAR(SpellBonus(near), 0.05f, 1e-5f);
+  // The test heroes are physical and fire: stopping either stops the aura.
+  for (const char* stop : {"cannotActivate_physical", "cannotActivate_fire"}) {
+    SCOPED_TRACE(stop);
+    OSetMeta::Do(carrier.HM(), Name(stop), Any(true));
+    Step();
+    EXPECT_NEAR(SpellBonus(near), 0, 1e-5f);
+    EXPECT_NEAR(SpellBonus(carrier), 0, 1e-5f);
+    OSetMeta::Do(carrier.HM(), Name(stop), Any(false));
+    Step();
+    EXPECT_NEAR(SpellBonus(near), 0.05f, 1e-5f);
+    EXPECT_NEAR(SpellBonus(carrier), 0.05f, 1e-5f);
+  }
+  // One that is not the carrier's own stops nothing.
+  OSetMeta::Do(carrier.HM(), Name("cannotActivate_spell"), Any(true));
+  Step();
+  EXPECT_NEAR(SpellBonus(near), 0.05f, 1e-5f);
+}
+
 }  // namespace
 }  // namespace tamsel::testing

@@ -110,6 +110,23 @@ class JuicesTest : public UnitTest {
 
 TEST_F(JuicesTest, EveryLineIsItsModifierTimesTheStackAtTheDrinkersLevelAndEffectiveness) {
   AddStat(Patron::HM(), "juiceEffectiveness%", 0.5f);
+  // The Patron drinks every consumable, so its stats are its own base plus the lines of all of
+  // them, each stack at the effectiveness of now.
+  std::map<std::string, float> patronBase;
+  for (const auto& [formatKey, stat] : StatOfLine())
+    patronBase[formatKey] = Read(Patron::HM(), stat);
+  auto onPatron = [&](const std::string& formatKey) {
+    float sum = 0;
+    for (const char* name : kJuiceTemplates) {
+      const StackingJuice& juice = JuiceOf(name);
+      if (!juice.IsForPatron()) continue;
+      for (const JuiceLine& line : juice.Lines())
+        if (line.formatKey == formatKey)
+          sum += static_cast<float>(Stack(Patron::HM(), juice)) * line.base;
+    }
+    bool givesScale = formatKey == "effect_juiceEffectiveness%_global";
+    return patronBase[formatKey] + sum * (givesScale ? 1 : Effectiveness());
+  };
   float x = 0;
   for (const char* name : kJuiceTemplates) {
     SCOPED_TRACE(name);
@@ -129,14 +146,19 @@ TEST_F(JuicesTest, EveryLineIsItsModifierTimesTheStackAtTheDrinkersLevelAndEffec
       EXPECT_EQ(Stack(drinker, juice), drinks);
       EXPECT_EQ(Spawned(drinker, juice), 1);
       int level = hero ? DVMeta<int>::GetOrDefault(drinker, Name("level"), false) : 0;
-      // Patron consumables are whole counts and are not scaled.
-      float scale = juice.IsForPatron() ? 1 : Effectiveness();
       for (size_t i = 0; i < lines.size(); ++i) {
         if (IsImmediate(lines[i].formatKey)) continue;
         SCOPED_TRACE(lines[i].formatKey);
+        // Every line follows the effectiveness, the Patron's too, but the one that gives it.
+        bool givesScale = std::string(lines[i].formatKey) == "effect_juiceEffectiveness%_global";
+        float scale = givesScale ? 1 : Effectiveness();
+        float now = Read(drinker, StatOfLine().at(lines[i].formatKey));
+        if (!hero) {
+          EXPECT_NEAR(now, onPatron(lines[i].formatKey), 1e-4f);
+          continue;
+        }
         float amount = lines[i].base + lines[i].perLevel.value_or(0) * static_cast<float>(level);
-        float gained = Read(drinker, StatOfLine().at(lines[i].formatKey)) - before[i];
-        EXPECT_NEAR(gained, static_cast<float>(drinks) * amount * scale, 1e-4f);
+        EXPECT_NEAR(now - before[i], static_cast<float>(drinks) * amount * scale, 1e-4f);
       }
     }
   }
@@ -171,10 +193,11 @@ TEST_F(JuicesTest, TheImmediateEffectsActAtEveryDrink) {
       DVMeta<float>::GetOrDefault(Patron::HM(), Name("maxCalculated_population"), false);
   for (int i = 0; i < 4; ++i) Drink("items/juices/feast_of_epic_proportions", nullptr);
   EXPECT_FLOAT_EQ(Resource(Patron::HM(), "patronLife"), life + 80);
+  EXPECT_FLOAT_EQ(Effectiveness(), 1.2f);
+  // The feasts' lasting lines grow with the effectiveness they give.
   EXPECT_FLOAT_EQ(
       DVMeta<float>::GetOrDefault(Patron::HM(), Name("maxCalculated_population"), false),
-      population + 20);
-  EXPECT_FLOAT_EQ(Effectiveness(), 1.2f);
+      population + 4 * 5 * 1.2f);
   // The Patron's effectiveness scales the next Cosmic Revelation's experience too.
   Drink("items/juices/juice_of_cosmic_revelation", &hero);
   EXPECT_FLOAT_EQ(Resource(hero.HM(), "experience"), xp + 140 + 84);
@@ -214,7 +237,7 @@ TEST_F(JuicesTest, DescriptionsShowTheirNumbers) {
   EXPECT_EQ(JuiceOf("items/juices/feast_of_epic_proportions").Description(),
             LC::Do("effect_permanentConsumable") +
                 "\n+5 maximum population\n+20 Patron life with every one"
-                "\n+5% effect of every hero juice\n+5% size of every hero");
+                "\n+5% effect of every juice and meal\n+5% size of every hero");
   for (const char* name : kJuiceTemplates) {
     SCOPED_TRACE(name);
     const StackingJuice& juice = JuiceOf(name);

@@ -117,7 +117,21 @@ TEST_F(StatItemsTest, DescriptionsReadAsTheyWork) {
             "+1 maximum extra physical strikes\n+10% chance of an extra physical strike");
   EXPECT_EQ(ItemOf("items/aura/pocket_sanctuary").Description(),
             "Heroes and monsters within 12 m (base radius) gain, at the carrier's level:\n"
-            "-20% duration of debuffs received (-1% per level)");
+            "-20% duration of debuffs received (-1% per level; burns keep their length)");
+}
+
+TEST_F(StatItemsTest, AModifierThatGrowsWithTheLevelSaysSoAndOneThatDoesNotDoesNot) {
+  for (const std::string& name : ItemTemplates()) {
+    SCOPED_TRACE(name);
+    for (const auto& iv : IVsOf(ItemOf(name))) {
+      SCOPED_TRACE(iv->descriptionKey.Str());
+      bool says = iv->Description().find("per level") != std::string::npos;
+      EXPECT_EQ(says, iv->amountPL.has_value()) << iv->Description();
+    }
+  }
+  EXPECT_EQ(ItemOf("items/stat/helm_of_loki").Description(),
+            "+50% spell cooldown speed (+1% per level)\n-15% spell damage\n"
+            "-15% spell critical chance");
 }
 
 TEST_F(StatItemsTest, APenaltyIsOffWhileTheCarrierIsImmuneToItemPenalties) {
