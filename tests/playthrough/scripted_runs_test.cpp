@@ -186,7 +186,7 @@ TEST_P(ShortRuns, DoingNothingLosesByTheFourthWave) {
 }
 
 TEST_P(ShortRuns, ThePlayerHoldsTheFirstTenWaves) {
-  RunResult run = Play(GetParam(), true, 11);
+  RunResult run = Play(GetParam(), true, 10);
   EXPECT_FALSE(run.lost) << "lost at wave " << run.digest.wave;
   EXPECT_EQ(run.digest.wave, 11);
   EXPECT_GT(run.digest.kills, 0);
@@ -243,8 +243,9 @@ TEST_F(ScriptedRuns, EnduranceRunEndsWhereItBegan) {
   double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   EXPECT_FALSE(first.lost);
   EXPECT_EQ(first.digest.wave, std::min(lastWave + 1, WaveController::MaxWave));
-  if (lastWave == WaveController::MaxWave)
+  if (lastWave == WaveController::MaxWave) {
     EXPECT_EQ(WaveController::CurrentWave()->EndedCount(), WaveController::CurrentWave()->Size());
+  }
 
   Load(TamselGameController::MenuSceneName);
   Step(2, kFrame);
