@@ -68,7 +68,7 @@ class FirstRun : public GameTest {
 TEST_F(FirstRun, SummonAnArcherAndHoldTheFirstWave) {
   PressPlay();
   EXPECT_FLOAT_EQ(Gold(), 100);
-  EXPECT_FLOAT_EQ(Life(), 100);
+  EXPECT_FLOAT_EQ(Life(), TamselGameController::StartingPatronLife());
   Object* row = scene().Find("Interface/OfferBar/Row");
   ASSERT_TRUE(row);
   ASSERT_EQ(row->Children().size(), 5u);
@@ -116,7 +116,7 @@ TEST_F(FirstRun, WithoutHeroesTheRunIsLostAndANewOneStartsClean) {
   EXPECT_FALSE(TamselGameController::IsGameOver);
   EXPECT_EQ(Time::Scale(), 1);
   EXPECT_FLOAT_EQ(Gold(), 100);
-  EXPECT_FLOAT_EQ(Life(), 100);
+  EXPECT_FLOAT_EQ(Life(), TamselGameController::StartingPatronLife());
   EXPECT_EQ(UIController::State, UIController::Normal);
   EXPECT_EQ(MainCamera::Mode, MainCamera::PanMode::Grab);
   EXPECT_TRUE(Heroes().empty());
