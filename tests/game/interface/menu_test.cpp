@@ -209,6 +209,7 @@ TEST_F(MenuTest, ListOpensTheChosenTierAndASecondPressClosesThePage) {
   pointer.Click(Pointer::CentreOf(*HeroButtons().at(0)));  // the archer
   ASSERT_TRUE(PageShown());
   EXPECT_EQ(ShownTier(), &Tier("archer_1"));
+  Step(5);
   pointer.Click(Pointer::CentreOf(TierButton(2)));
   EXPECT_EQ(ShownTier(), &Tier("archer_3"));
   pointer.Click(std::string(Window) + "/Close");
