@@ -28,7 +28,10 @@
 #include "interface/layout/start_next_wave_button.h"
 #include "interface/layout/value_label.h"
 #include "interface/menus/load_scene_button.h"
+#include "interface/menus/menu.h"
+#include "interface/menus/menu_catalogue.h"
 #include "interface/menus/menu_hero_details_controller.h"
+#include "interface/menus/menu_hero_list.h"
 #include "interface/menus/menu_hero_tier_button.h"
 #include "interface/menus/menu_scene_controller.h"
 #include "interface/placement/available_hero_button.h"
@@ -57,6 +60,7 @@ void RegisterTypes() {
   RegisterType<TargetSelectionPanel>();
   RegisterType<TargetPickerButton>();
   RegisterType<MainCamera>();
+  RegisterType<MainCameraStandalone>();
   RegisterEnum<Pivot::Type>("Pivot.Type", {{"Pivot", Pivot::Type::Pivot},
                                            {"Anchor", Pivot::Type::Anchor},
                                            {"Offset", Pivot::Type::Offset},
@@ -91,6 +95,7 @@ void RegisterTypes() {
   RegisterType<Pivot>();
   RegisterType<InnerScaler>();
   RegisterType<LayoutMatchHeight>();
+  RegisterType<FitToParent>();
   RegisterType<SpeedButton>();
   RegisterType<StartNextWaveButton>();
   RegisterType<ValueLabel>();
@@ -108,6 +113,15 @@ void RegisterTypes() {
   RegisterType<HeroStatList>();
   RegisterType<MenuHeroDetailsController>();
   RegisterType<MenuHeroTierButton>();
+  RegisterType<Menu>();
+  RegisterType<MenuHeroesElementButton>();
+  RegisterType<MenuHeroList>();
+  RegisterType<MenuHeroListButton>();
+  RegisterType<MenuItemPopup>();
+  RegisterType<MenuItemDisplay>();
+  RegisterType<MenuItemList>();
+  RegisterType<MenuMonsterAbilityList>();
+  RegisterType<MenuMonsterAbilityDisplay>();
 }
 
 }  // namespace tamsel::interface

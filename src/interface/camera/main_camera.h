@@ -89,4 +89,56 @@ class MainCamera final : public Component {
   DisposableBag _watches;
 };
 
+/// A reduced camera for scenes without the game's interface: it grabs and throws while the primary
+/// button is held, zooms by wheel and pinch without storing the zoom, keeps strictly inside its
+/// bounds and never glides. It asks the host for 60 frames a second.
+class MainCameraStandalone final : public Component {
+ public:
+  using PanMode = MainCamera::PanMode;
+  static inline Ref<tamsel::Camera> Camera;
+  static inline PanMode Mode = PanMode::Grab;
+  static constexpr PanMode DefaultMode = PanMode::Grab;
+
+  // Editor values, as on the game's camera.
+  std::vector<std::string> layer{"GroundHeroPlacement"};
+  Vec3 clampMin{-50, 0, -50}, clampMax{50, 0, 50};
+  float minMovement = 4;
+  float zoomSpeedScroll = -5;
+  float zoomSpeedTouch = 0.1f;
+  float clampZoomMin = 20, clampZoomMax = 60;
+  float grabSpeed = 40;
+  int throwHistoryCount = 4;
+  float throwMagnitudeLimit = 1e-6f;
+  float throwDampener = -4;
+  float pushSpeed = 1;
+  float pushPadding = 0.01f;
+
+  void Zoom(float newFov);
+  void ZoomDelta(float delta);
+  void UpdateClamping();
+  void UpdatePosition(Vec3 newPos);
+  Vec4 Bounds() const { return Vec4(_minX, _maxX, _minZ, _maxZ); }
+
+  void Created() override;
+  void FirstFrame() override;
+  void Frame() override;
+  void Destroyed() override;
+
+  static void Describe(Type<MainCameraStandalone>& type);
+
+ private:
+  tamsel::Camera& Own() const;
+  void Pan(Vec2 pointer, Vec2 screen, bool wasPressed);
+  void MoveFromGrabDelta(Vec2 d);
+
+  bool _pressed = false;
+  bool _pinching = false;
+  Vec3 _initialCameraPosition{0, 0, 0};
+  Vec2 _initialMousePosition{0, 0};
+  std::deque<Vec2> _grabMotion;  // newest first
+  Vec2 _prevDXY{0, 0};
+  Vec2 _throwVec{0, 0};
+  float _minX = 0, _maxX = 0, _minZ = 0, _maxZ = 0;
+};
+
 }  // namespace tamsel

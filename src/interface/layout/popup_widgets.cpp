@@ -1,5 +1,6 @@
 #include "interface/layout/popup_widgets.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "framework/events/named_trigger.h"
@@ -146,5 +147,17 @@ void LayoutMatchHeight::Frame() {
 void LayoutMatchHeight::Describe(Type<LayoutMatchHeight>& type) {
   type.Field("target", &LayoutMatchHeight::target);
 }
+
+void FitToParent::LateFrame() {
+  RectTransform& rect = OwnRect(*this);
+  Object* parent = GetObject().Parent();
+  auto* parentRect = parent ? parent->GetComponent<RectTransform>() : nullptr;
+  if (!parentRect || rect.sizeDelta.x <= 0 || rect.sizeDelta.y <= 0) return;
+  Vec2 room = parentRect->Rect().size - Vec2(2 * margin);
+  float s = std::min({1.0f, room.x / rect.sizeDelta.x, room.y / rect.sizeDelta.y});
+  rect.GetTransform().SetLocalScale(Vec3(std::max(s, 0.01f)));
+}
+
+void FitToParent::Describe(Type<FitToParent>& type) { type.Field("margin", &FitToParent::margin); }
 
 }  // namespace tamsel

@@ -93,4 +93,15 @@ class LayoutMatchHeight final : public Component {
   LayoutElement* _layout = nullptr;
 };
 
+/// Shrinks a fixed-size window, never enlarging it, so that it fits inside its parent with a margin
+/// on every side: a wide page on a narrow phone.
+class FitToParent final : public Component {
+ public:
+  float margin = 12;
+
+  void LateFrame() override;
+
+  static void Describe(Type<FitToParent>& type);
+};
+
 }  // namespace tamsel

@@ -44,6 +44,15 @@ void QuadrantPositioner::Activate(RectTransform& rect) {
     if (distance > bestDistance) best = &candidate, bestDistance = distance;
   }
   Vec2 anchor = best->corner / screen;
+  // A popup larger than the room on its side is pushed back inside the screen.
+  Vec2 extent = _thisRect->sizeDelta * Vec2(_thisRect->GetTransform().LossyScale()) / screen;
+  Vec2 low = anchor - best->pivot * extent;
+  Vec2 shift(0);
+  for (int i = 0; i < 2; ++i) {
+    if (low[i] + extent[i] > 1) shift[i] = 1 - (low[i] + extent[i]);
+    if (low[i] + shift[i] < 0) shift[i] = -low[i];
+  }
+  anchor += shift;
   _thisRect->pivot = best->pivot;
   _thisRect->anchorMin = best->pivot.x == 1 ? anchor - _maxMinDiff : anchor;
   _thisRect->anchorMax = best->pivot.x == 0 ? anchor + _maxMinDiff : anchor;

@@ -155,8 +155,14 @@ void ItemController::UpdateAvailableItems(int wave) {
   onAvailableItemsChanged.Invoke();
 }
 
+const std::vector<TemplateRef>& ItemController::AllItems() {
+  static const std::vector<TemplateRef> none;
+  return _i ? _i->_allItems : none;
+}
+
 void ItemController::Created() {
   _i = this;
+  _allItems = pendingItems;
   // The copies of a run end with it, so that nothing outlives the scene (a scene without a
   // controller starts with an empty storage).
   ResetAtSceneUnload(&_itemsInStorage, [] {

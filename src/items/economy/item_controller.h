@@ -40,6 +40,9 @@ class ItemController final : public Component {
   static inline Callbacks<> onAvailableItemsChanged;
 
   static bool Ready() { return _i && _i->_ready; }
+  /// Every item template of the scene's list, in its order, whether pooled yet or not; empty
+  /// without a controller.
+  static const std::vector<TemplateRef>& AllItems();
   /// The shop's price of rarity 0 to 3.
   static const std::array<std::shared_ptr<ReactiveValue<float>>, 4>& GambleCosts() {
     return _gambleCosts;
@@ -88,6 +91,7 @@ class ItemController final : public Component {
       std::make_shared<ReactiveCollection<ItemPtr>>();
 
   bool _ready = false;
+  std::vector<TemplateRef> _allItems;
   Disposable _waveStart;
 };
 

@@ -15,6 +15,7 @@
 #include "platform/core/number_text.h"
 #include "platform/data/asset.h"
 #include "platform/reactive/reactive_value.h"
+#include "platform/scene/time.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "services/localisation/text_lookup.h"
@@ -86,12 +87,17 @@ TEST_F(HeroDetailsPageTest, OpeningFromTheGameClosesTheInterfaceFirstThenOpensTh
   EXPECT_TRUE(PageShown());
   EXPECT_FALSE(StatList().GetObject().ActiveSelf());
 
-  // Closing the page leaves the run as it was: no panel stays open, the camera is free again.
+  // Closing the page leaves the menu open at the hero list, with the run paused; closing the menu
+  // lets the run go on.
+  EXPECT_EQ(Time::Scale(), 0);
   pointer.Click(std::string(Window) + "/Close");
   Step();
   EXPECT_FALSE(PageShown());
+  EXPECT_TRUE(MenuActive(TamselGameController::Menu()));
+  EXPECT_TRUE(MenuActive(TamselGameController::MenuHeroList()));
+  pointer.Click("Interface/HeroInfo/Menu/Shade/Window/Close");
   EXPECT_FALSE(MenuActive(TamselGameController::Menu()));
-  EXPECT_FALSE(MenuActive(TamselGameController::MenuHeroList()));
+  EXPECT_EQ(Time::Scale(), 1);
 }
 
 TEST_F(HeroDetailsPageTest, TheShownTierIsWhiteAndShutTheOthersGreyAndOpenAndTheChainEnds) {

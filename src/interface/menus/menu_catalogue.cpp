@@ -1,0 +1,144 @@
+#include "interface/menus/menu_catalogue.h"
+
+#include "framework/events/named_trigger.h"
+#include "game/controller/tamsel_game_controller.h"
+#include "interface/layout/quadrant_positioner.h"
+#include "items/economy/item_controller.h"
+#include "items/model/item.h"
+#include "items/model/juice.h"
+#include "platform/core/error.h"
+#include "platform/scene/object.h"
+
+namespace tamsel {
+namespace {
+
+const Name kDismissPopups("dismissPopups");
+
+RectTransform& OwnRect(Component& component) {
+  auto* rect = component.GetObject().GetComponent<RectTransform>();
+  if (!rect)
+    throw InvalidOperationError(component.GetObject().GetName() + ": needs a RectTransform");
+  return *rect;
+}
+
+void ShowItem(const Item& item, const Ref<Image>& frame, const Ref<Image>& icon) {
+  if (frame) {
+    const std::vector<Sprite>& frames = TamselGameController::Get().itemFramesByRarity;
+    int rarity = item.RarityTier();
+    if (rarity >= 0 && static_cast<size_t>(rarity) < frames.size())
+      frame->sprite = frames[static_cast<size_t>(rarity)];
+    frame->color = TamselGameController::ItemFrameColour(dynamic_cast<const Juice*>(&item));
+  }
+  if (icon) icon->sprite = item.icon;
+}
+
+/// Makes a stored-inactive tile under `container` and lets `set` fill it before it wakes.
+template <class Tile, class Set>
+void AddTile(const TemplateRef& prefab, Object& container, Set&& set) {
+  Object& tile = Instantiate(prefab.Get(), &container);
+  auto* component = tile.GetComponent<Tile>();
+  if (!component)
+    throw InvalidOperationError("catalogue tile \"" + prefab.name.Str() +
+                                "\" has no tile component");
+  set(*component);
+  tile.SetActive(true);
+}
+
+}  // namespace
+
+void MenuItemPopup::Created() { _instance = this; }
+
+void MenuItemPopup::Destroyed() {
+  if (_instance == this) _instance = nullptr;
+}
+
+void MenuItemPopup::Activate(const Item& item, RectTransform& rect) {
+  if (!_instance) throw InvalidOperationError("the scene has no catalogue item popup");
+  MenuItemPopup& popup = *_instance;
+  popup._item = &item;
+  ShowItem(item, popup._itemFrame, popup._itemIcon);
+  if (popup._itemName) popup._itemName->text = item.Name();
+  if (popup._description) popup._description->text = item.Description();
+  if (auto* positioner = popup.GetObject().GetComponent<QuadrantPositioner>())
+    positioner->Activate(rect);
+}
+
+bool MenuItemPopup::Active() {
+  if (!_instance) return false;
+  auto* positioner = _instance->GetObject().GetComponent<QuadrantPositioner>();
+  return positioner && positioner->Active();
+}
+
+const Item* MenuItemPopup::Shown() { return Active() ? _instance->_item : nullptr; }
+
+void MenuItemPopup::Describe(Type<MenuItemPopup>& type) {
+  type.Field("_itemFrame", &MenuItemPopup::_itemFrame)
+      .Field("_itemIcon", &MenuItemPopup::_itemIcon)
+      .Field("_itemName", &MenuItemPopup::_itemName)
+      .Field("_description", &MenuItemPopup::_description);
+}
+
+void MenuItemDisplay::FirstFrame() {
+  if (item) ShowItem(*item, itemFrame, itemIcon);
+}
+
+void MenuItemDisplay::PointerDown(PointerEvent&) {
+  _popupJustDismissed = item && MenuItemPopup::Shown() == item;
+  ENamedTrigger::Do(kDismissPopups);
+}
+
+void MenuItemDisplay::SummonPopup() {
+  if (_popupJustDismissed) {
+    _popupJustDismissed = false;
+    return;
+  }
+  if (item) MenuItemPopup::Activate(*item, OwnRect(*this));
+}
+
+void MenuItemDisplay::Describe(Type<MenuItemDisplay>& type) {
+  type.Field("itemFrame", &MenuItemDisplay::itemFrame)
+      .Field("itemIcon", &MenuItemDisplay::itemIcon)
+      .Method("SummonPopup", &MenuItemDisplay::SummonPopup);
+}
+
+void MenuItemList::FirstFrame() {
+  if (!container) return;
+  for (const TemplateRef& entry : ItemController::AllItems()) {
+    const Item* item = entry.Get().GetComponent<Item>();
+    if (!item) continue;
+    AddTile<MenuItemDisplay>(tilePrefab, *container,
+                             [item](MenuItemDisplay& tile) { tile.item = item; });
+  }
+}
+
+void MenuItemList::Describe(Type<MenuItemList>& type) {
+  type.Field("tilePrefab", &MenuItemList::tilePrefab).Field("container", &MenuItemList::container);
+}
+
+void MenuMonsterAbilityList::FirstFrame() {
+  if (!container) return;
+  for (const TemplateRef& entry : abilities) {
+    const Template* ability = &entry.Get();
+    AddTile<MenuMonsterAbilityDisplay>(
+        tilePrefab, *container,
+        [ability](MenuMonsterAbilityDisplay& tile) { tile.ability = ability; });
+  }
+}
+
+void MenuMonsterAbilityList::Describe(Type<MenuMonsterAbilityList>& type) {
+  type.Field("abilities", &MenuMonsterAbilityList::abilities)
+      .Field("tilePrefab", &MenuMonsterAbilityList::tilePrefab)
+      .Field("container", &MenuMonsterAbilityList::container);
+}
+
+void MenuMonsterAbilityDisplay::PointerDown(PointerEvent&) { ENamedTrigger::Do(kDismissPopups); }
+
+void MenuMonsterAbilityDisplay::SummonPopup() { ENamedTrigger::Do(kDismissPopups); }
+
+void MenuMonsterAbilityDisplay::Describe(Type<MenuMonsterAbilityDisplay>& type) {
+  type.Field("background", &MenuMonsterAbilityDisplay::background)
+      .Field("icon", &MenuMonsterAbilityDisplay::icon)
+      .Method("SummonPopup", &MenuMonsterAbilityDisplay::SummonPopup);
+}
+
+}  // namespace tamsel

@@ -1,0 +1,95 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/data/template.h"
+#include "platform/data/type.h"
+#include "platform/scene/component.h"
+#include "platform/scene/ref.h"
+#include "platform/ui/image.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/text.h"
+
+namespace tamsel {
+
+class Item;
+
+/// The catalogue's popup of one item: its framed icon, name and description, placed beside the
+/// tile that opened it. Template data closes it when popups are dismissed.
+class MenuItemPopup final : public Component {
+ public:
+  Ref<Image> _itemFrame, _itemIcon;
+  Ref<tamsel::Text> _itemName, _description;
+
+  /// Shows `item` beside `rect`.
+  static void Activate(const Item& item, RectTransform& rect);
+  static bool Active();
+  /// The item shown, or none.
+  static const Item* Shown();
+
+  void Created() override;
+  void Destroyed() override;
+
+  static void Describe(Type<MenuItemPopup>& type);
+
+ private:
+  static inline MenuItemPopup* _instance = nullptr;
+  const Item* _item = nullptr;
+};
+
+/// One item of the catalogue: its icon in the frame of its rarity. A press opens the item's popup;
+/// a second press on the same tile closes it.
+class MenuItemDisplay final : public Component {
+ public:
+  const Item* item = nullptr;
+  Ref<Image> itemFrame, itemIcon;
+
+  void SummonPopup();
+
+  void FirstFrame() override;
+  void PointerDown(PointerEvent& event) override;
+
+  static void Describe(Type<MenuItemDisplay>& type);
+
+ private:
+  bool _popupJustDismissed = false;
+};
+
+/// Fills the catalogue's item page with a tile for every item of the scene's item list (the item
+/// controller's), in its order.
+class MenuItemList final : public Component {
+ public:
+  TemplateRef tilePrefab;
+  Ref<Object> container;
+
+  void FirstFrame() override;
+
+  static void Describe(Type<MenuItemList>& type);
+};
+
+/// Fills the catalogue's monster ability page with a tile for each ability template it lists.
+class MenuMonsterAbilityList final : public Component {
+ public:
+  std::vector<TemplateRef> abilities;
+  TemplateRef tilePrefab;
+  Ref<Object> container;
+
+  void FirstFrame() override;
+
+  static void Describe(Type<MenuMonsterAbilityList>& type);
+};
+
+/// One monster ability of the catalogue.
+class MenuMonsterAbilityDisplay final : public Component {
+ public:
+  const Template* ability = nullptr;
+  Ref<Image> background, icon;
+
+  void SummonPopup();
+
+  void PointerDown(PointerEvent& event) override;
+
+  static void Describe(Type<MenuMonsterAbilityDisplay>& type);
+};
+
+}  // namespace tamsel
