@@ -1,5 +1,6 @@
 #include "interface/register_types.h"
 
+#include "interface/abilities/monster_ability_details.h"
 #include "interface/camera/main_camera.h"
 #include "interface/confirm/confirm_cancel_buttons.h"
 #include "interface/effects/lighting.h"
@@ -92,6 +93,7 @@ void RegisterTypes() {
   RegisterType<HeroStatList>();
   RegisterType<MenuHeroDetailsController>();
   RegisterType<MenuHeroTierButton>();
+  RegisterType<MonsterAbilityDetails>();
 }
 
 }  // namespace tamsel::interface
