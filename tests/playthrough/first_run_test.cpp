@@ -13,6 +13,9 @@
 #include "interface/camera/main_camera.h"
 #include "interface/input/ui_controller.h"
 #include "interface/settings/settings.h"
+#include "items/economy/item_controller.h"
+#include "items/model/item.h"
+#include "items/model/item_instance.h"
 #include "platform/host/preference_storage.h"
 #include "platform/host/preferences.h"
 #include "platform/scene/object.h"
@@ -118,6 +121,31 @@ TEST_F(FirstRun, WithoutHeroesTheRunIsLostAndANewOneStartsClean) {
   EXPECT_EQ(MainCamera::Mode, MainCamera::PanMode::Grab);
   EXPECT_TRUE(Heroes().empty());
   EXPECT_FALSE(scene().Find("Interface/GameOver")->ActiveInHierarchy());
+}
+
+TEST_F(FirstRun, KillsDropItemsIntoTheStorage) {
+  PressPlay();
+  ASSERT_TRUE(ItemController::Ready());
+  EXPECT_TRUE(ItemController::ItemsInStorage().Empty());
+  Object* row = scene().Find("Interface/OfferBar/Row");
+  pointer.Drag(Pointer::CentreOf(*row->Children()[0]), Vec2(660, 370), 12);
+  pointer.Click("Interface/ConfirmCancelButtons/Confirm");
+  Step(2);
+  ASSERT_EQ(Heroes().size(), 1u);
+  // A lucky hero: with this much item frequency every roll of a kill drops an item.
+  MemberPtr hero = Extensions::GetHM(&Heroes()[0]->GetObject());
+  hero->Ivs().Set(Name("itemFrequency%"), std::make_shared<ReactiveValue<float>>(100.0f));
+
+  pointer.Click("Interface/Controls/StartWave");
+  ASSERT_TRUE(PlayUntil([] { return Gold() > 70; }, 90)) << "no monster was killed";
+  Step();
+  size_t dropped = ItemController::ItemsInStorage().Count();
+  EXPECT_GE(dropped, static_cast<size_t>(TamselGameController::BaseNumItemRolls));
+  for (size_t i = 0; i < dropped; ++i) {
+    const Item& item = ItemController::ItemsInStorage()[i]->item();
+    EXPECT_LE(item.RarityTier(), 1) << item.Key();
+    EXPECT_FALSE(item.Description().empty()) << item.Key();
+  }
 }
 
 }  // namespace

@@ -53,7 +53,9 @@ void HeroBase::Destroyed() {
 }
 
 void HeroBase::EvaluateLevel() {
-  if (!_levelCap || !_experience) return;
+  // A hero going away keeps its level: the modifiers that leave with it (a juice's level cap, say)
+  // would otherwise show a level change and play its sound on the way out.
+  if (!_levelCap || !_experience || GetObject().Destroying()) return;
   int level = DVMeta<int>::GetOrDefault(_hm, kLevel, false);
   float experience = _experience->Value();
   int cap =

@@ -5,6 +5,7 @@
 #include "framework/events/named_trigger.h"
 #include "framework/hierarchy/hierarchy_member.h"
 #include "framework/outcomes/change_resource.h"
+#include "framework/scene_statics.h"
 #include "game/controller/tamsel_game_controller.h"
 #include "game/monsters/monster.h"
 #include "game/patron/patron.h"
@@ -156,6 +157,12 @@ void ItemController::UpdateAvailableItems(int wave) {
 
 void ItemController::Created() {
   _i = this;
+  // The copies of a run end with it, so that nothing outlives the scene (a scene without a
+  // controller starts with an empty storage).
+  ResetAtSceneUnload(&_itemsInStorage, [] {
+    _itemsInStorage = std::make_shared<ReactiveCollection<ItemPtr>>();
+    _itemsToRemove.clear();
+  });
   const std::array<float, 4> initial = TamselGameController::ItemGambleCostInitial();
   for (size_t r = 0; r < _gambleCosts.size(); ++r)
     _gambleCosts[r] = std::make_shared<ReactiveValue<float>>(initial[r]);

@@ -47,6 +47,9 @@ class ItemController final : public Component {
   /// The storage, newest first.
   static const ReadOnlyReactiveCollection<ItemPtr>& ItemsInStorage() { return *_itemsInStorage; }
   static bool HasItemsAvailable(int rarity);
+  /// The item and juice pools by rarity tier, as the waves have opened them so far.
+  static const Pools& AvailableItems() { return _availableItems; }
+  static const Pools& AvailableJuices() { return _availableJuices; }
 
   /// Puts a copy at the front of the storage.
   static void DepositItem(const ItemPtr& copy);

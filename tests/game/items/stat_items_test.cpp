@@ -114,7 +114,7 @@ TEST_F(StatItemsTest, DescriptionsReadAsTheyWork) {
             "+15% gold from kills (+0.6% per level)\n"
             "-10% damage");
   EXPECT_EQ(ItemOf("items/stat/ninja_star").Description(),
-            "+1 multistrike cap\n+10% multistrike chance");
+            "+1 maximum extra physical strikes\n+10% chance of an extra physical strike");
   EXPECT_EQ(ItemOf("items/aura/pocket_sanctuary").Description(),
             "Heroes and monsters within 12 m (base radius) gain, at the carrier's level:\n"
             "-20% duration of debuffs received (-1% per level)");
