@@ -32,6 +32,7 @@
 #include "interface/settings/toggles.h"
 #include "interface/targeting/target_picker_button.h"
 #include "interface/targeting/target_selection_panel.h"
+#include "interface/waves/wave_displays.h"
 #include "platform/data/type.h"
 
 namespace tamsel::interface {
@@ -94,6 +95,9 @@ void RegisterTypes() {
   RegisterType<MenuHeroDetailsController>();
   RegisterType<MenuHeroTierButton>();
   RegisterType<MonsterAbilityDetails>();
+  RegisterType<WaveDetails>();
+  RegisterType<WaveAbilityIcon>();
+  RegisterType<WaveTimer>();
 }
 
 }  // namespace tamsel::interface

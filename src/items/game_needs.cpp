@@ -16,7 +16,7 @@ void CreateItemFromMonster(const ContextPtr& context, int minRarity) {
 }
 
 void DepositNewItem(const Template& item) {
-  ItemController::DepositItem(std::make_shared<ItemInstance>(item));
+  if (ItemController::Ready()) ItemController::DepositItem(std::make_shared<ItemInstance>(item));
 }
 
 void DepositItem(const std::shared_ptr<ItemInstance>& item) { ItemController::DepositItem(item); }

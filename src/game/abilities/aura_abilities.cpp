@@ -7,7 +7,7 @@
 #include "framework/hierarchy/hm_attached.h"
 #include "framework/outcomes/o_set_meta.h"
 #include "framework/values/meta_reader.h"
-#include "game/monsters/monster.h"
+#include "game/conditions/game_conditions.h"
 #include "platform/core/error.h"
 #include "platform/data/type.h"
 #include "platform/physics/collider.h"
@@ -36,6 +36,11 @@ void AuraAbility::Created() {
   auto isHero = std::make_shared<DVMeta<bool>>();
   isHero->key = Name("isHero");
   aura->precondition_Unsafe = isHero;
+  // Only while its monster lives (and has not got through): a corpse weakens nobody, and when the
+  // last monster near a hero goes, so does the effect on it.
+  auto alive = std::make_shared<_DVIsInteractive>();
+  alive->skipImmunityCheck = true;
+  aura->condition_Propunsafe = alive;
   sphere->isTrigger = true;
   const float scale = object.transform.LossyScale().x;
   sphere->radius = Distance / (scale > 0 ? scale : 1.0f);
@@ -46,20 +51,7 @@ void AuraAbility::Created() {
   });
 }
 
-void AuraAbility::FirstFrame() {
-  Monster* monster = Monster::Of(MonsterHM());
-  if (!monster) return;
-  // A dead monster weakens nobody, though its corpse stands a while.
-  Ref<EHMAura> aura(GetObject().GetComponent<EHMAura>());
-  _onDie = monster->onDie.Add([aura](const ContextPtr&) {
-    if (EHMAura* found = aura.Get()) found->SetEnabled(false);
-  });
-}
-
-void AuraAbility::Destroyed() {
-  _onTrigger.Dispose();
-  _onDie.Dispose();
-}
+void AuraAbility::Destroyed() { _onTrigger.Dispose(); }
 
 void AuraAbility::Describe(tamsel::Type<AuraAbility>& type) {
   type.Base<MonsterAbility>()

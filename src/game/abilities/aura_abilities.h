@@ -13,7 +13,7 @@ namespace tamsel {
 /// The template carries the aura (with a trigger sphere) and names the `effect` that each hero
 /// reached shows, whose own modifier is the weakening. Auras of one kind share their effect on a
 /// hero, so three such monsters nearby weaken a hero once, and the effect goes when the last of
-/// them has gone or died.
+/// them has gone, died or got through.
 class AuraAbility : public MonsterAbility {
  public:
   static constexpr float Distance = 20;
@@ -26,7 +26,6 @@ class AuraAbility : public MonsterAbility {
   void Activate(const ContextPtr& context);
 
   void Created() override;
-  void FirstFrame() override;
   void Destroyed() override;
 
   static void Describe(tamsel::Type<AuraAbility>& type);
@@ -36,7 +35,7 @@ class AuraAbility : public MonsterAbility {
   virtual float MetaValue() const = 0;
 
  private:
-  Disposable _onTrigger, _onDie;
+  Disposable _onTrigger;
 };
 
 class MonsterAbilityDraining final : public AuraAbility {

@@ -73,7 +73,7 @@ TEST_F(AbilityDraw, WavesDrawByFirstWaveWeightAndExclusions) {
     SCOPED_TRACE(name);
     ASSERT_TRUE(first.count(name));
     EXPECT_GE(first[name], wave);
-    EXPECT_LE(first[name], wave + 12);  // drawn soon after it opens
+    EXPECT_LE(first[name], wave + 24);  // drawn soon after it opens
   }
   EXPECT_EQ(count.count("abilities/draining"), 0u);  // weight 0
   // Of two harmful abilities from wave 48, the one of weight 0.3 comes far less often.

@@ -5,6 +5,7 @@
 #include "framework/outcomes/o_set_meta.h"
 #include "framework/values/state_readers.h"
 #include "game/controller/layers.h"
+#include "game/controller/tamsel_game_controller.h"
 #include "game/monsters/monster.h"
 #include "game/waves/wave.h"
 #include "platform/data/resources.h"
@@ -12,6 +13,12 @@
 #include "platform/scene/object.h"
 
 namespace tamsel::testing {
+
+void AbilityRun::SetUp() {
+  BuildRun();
+  // Where heroes' shots live.
+  controller->saveables = Ref<Object>(&scene().CreateObject("Saveables"));
+}
 
 Monster& AbilityRun::MakeMonsterWith(const std::vector<std::string>& abilities,
                                      const MonsterValues& values, const Vec3& at) {

@@ -16,7 +16,7 @@ namespace tamsel::testing {
 /// templates under their bases.
 class AbilityRun : public WaveRun {
  protected:
-  void SetUp() override { BuildRun(); }
+  void SetUp() override;
 
   /// A goblin at `at` with the ability templates `abilities` under its base, one frame old.
   Monster& MakeMonsterWith(const std::vector<std::string>& abilities,

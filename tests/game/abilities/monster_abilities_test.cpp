@@ -14,11 +14,18 @@
 #include "framework/outcomes/o_set_meta.h"
 #include "framework/values/meta_reader.h"
 #include "framework/values/state_readers.h"
+#include "game/abilities/item_abilities.h"
 #include "game/abilities/silencing.h"
 #include "game/controller/tamsel_game_controller.h"
 #include "game/monsters/monster.h"
+#include "game/patron/patron.h"
 #include "game/waves/wave.h"
+#include "game/waves/wave_controller.h"
+#include "heroes/archer/archer.h"
 #include "heroes/pyromancer/pyromancer.h"
+#include "items/economy/item_controller.h"
+#include "items/model/item.h"
+#include "items/model/item_instance.h"
 #include "platform/data/resources.h"
 #include "platform/physics/agent.h"
 #include "platform/scene/object.h"
@@ -87,7 +94,9 @@ TEST_F(MonsterAbilities, EachAbilityChangesItsMonsterByItsNumbers) {
     EXPECT_NEAR(Iv(member, "dodgeChance+"), c.dodge, 1e-6);
     EXPECT_NEAR(Iv(member, "itemFrequency*"), c.itemFrequency, 1e-6);
     EXPECT_NEAR(Iv(member, "itemQuality%"), c.itemQuality, 1e-6);
-    if (c.meta) EXPECT_TRUE(Meta(member, c.meta));
+    if (c.meta) {
+      EXPECT_TRUE(Meta(member, c.meta));
+    }
 
     const float before = Life(member);
     Hit(physical, monster, 10);
@@ -146,17 +155,20 @@ TEST_F(MonsterAbilities, AurasWeakenHeroesWithinReachOnceAndEndWithTheirMonsters
     const char* ability;
     const char* key;
     const char* category;
+    const char* resource;
     float value;
   };
-  for (const Case c : {Case{"frigid", "cooldownRate*", "physical", 0.6f},
-                       Case{"unlucky", "triggerFrequency*", nullptr, 0.5f}}) {
+  // Draining's -200 % leaves a hero -100 % of its mana regeneration: its mana flows away.
+  for (const Case c : {Case{"frigid", "cooldownRate*", "physical", "", 0.6f},
+                       Case{"unlucky", "triggerFrequency*", nullptr, "", 0.5f},
+                       Case{"draining", "i_change%", "regeneration", "mana", -1}}) {
     SCOPED_TRACE(c.ability);
     const MemberPtr near = MakeHeroAt(Vec3(15, 0, 30));
     const MemberPtr far = MakeHeroAt(Vec3(0, 0, 30 + 21));
     auto stat = [&](const MemberPtr& hero) {
       auto categories =
           c.category ? std::make_shared<CategorySet>(CategorySet{Name(c.category)}) : nullptr;
-      return hero->Ivs().Get(Name(c.key), categories);
+      return hero->Ivs().Get(Name(c.key), categories, *c.resource ? Name(c.resource) : Name());
     };
     Monster& first = MakeMonsterWith({c.ability}, {}, Vec3(0, 0, 30));
     Monster& second = MakeMonsterWith({c.ability}, {}, Vec3(2, 0, 30));
@@ -213,6 +225,75 @@ TEST_F(MonsterAbilities, SilencingStopsASpellHeroForItsDurationOnceEveryCooldown
   EXPECT_FLOAT_EQ(lostSilenced, 0);
   // It can be seen on the hero while it lasts.
   EXPECT_TRUE(silenced());
+}
+
+TEST_F(MonsterAbilities, PurgingKeepsTheArchersBurnOff) {
+  controller->particles[Name("firePuff")] = TemplateRef{Name("effects/fire_burst")};
+  controller->particles[Name("fireWithLightTrail")] =
+      TemplateRef{Name("effects/fire_with_light_trail")};
+  Object& base = Instantiate(Resources::Template("units/hero_base"), patron);
+  Object& tier = Instantiate(Resources::Template("heroes/archer_1"), &base);
+  const float tick = -tier.GetComponent<Archer>()->BurnTickDamage->Value();
+  Step();
+  struct Case {
+    std::vector<std::string> abilities;
+    bool burns;
+  };
+  for (const Case& c : {Case{{"purging"}, false}, Case{{}, true}}) {
+    SCOPED_TRACE(c.burns ? "plain" : "purging");
+    Monster& monster = MakeMonsterWith(c.abilities, {.maxLife = 100000}, Vec3(20, 0, 6));
+    const MemberPtr member = monster.HM();
+    int ticks = 0, hits = 0;
+    float life = Life(member);
+    for (int frame = 0; frame < 60 * 5; ++frame) {
+      Step(1, 1.0f / 60);
+      const float lost = life - Life(member);
+      life = Life(member);
+      if (lost > 0) ++hits;
+      if (std::fabs(lost - tick) < 0.01f) ++ticks;
+    }
+    EXPECT_GT(hits, 2);  // the arrows land either way
+    EXPECT_EQ(ticks > 0, c.burns);
+    Hit(MakeHero(), monster, 1e6f);
+    Step(3);
+  }
+}
+
+TEST_F(MonsterAbilities, GuaranteedDropsPayOnceAWaveForEachAbility) {
+  scene().BeginBuild();
+  auto& shop = scene().CreateObject("Items").AddComponent<ItemController>();
+  for (const auto& [name, doc] : Resources::Active().GetPack().Templates())
+    if (name.rfind("items/", 0) == 0 && Resources::Template(name).GetComponent<Item>())
+      shop.pendingItems.push_back(TemplateRef{Name(name)});
+  scene().EndBuild();
+  Step();
+  ASSERT_TRUE(ItemController::Ready());
+  const auto& hearth =
+      Resources::Template("abilities/hearth").GetComponent<MonsterAbilityHearth>()->itemsByRarity;
+  ASSERT_EQ(hearth.size(), 4u);
+
+  Wave* first = WaveController::Waves()[0].get();
+  Wave* second = WaveController::Waves()[1].get();
+  const auto& storage = ItemController::ItemsInStorage();
+  for (const char* ability : {"relic", "cache", "treasure", "hearth"}) {
+    SCOPED_TRACE(ability);
+    const size_t before = storage.Count();
+    // Two deaths in the first wave and one in the second: one item a wave.
+    for (Wave* wave : {first, first, second}) {
+      Monster& monster = MakeMonsterWith({ability}, {.wave = wave});
+      monster.itemChance = 0;  // no drops by chance
+      Hit(MakeHero(), monster, 1000);
+      ASSERT_TRUE(monster.dead);
+    }
+    ASSERT_EQ(storage.Count() - before, 2u);
+    if (std::string(ability) != "hearth") continue;
+    for (size_t i = 0; i < 2; ++i) {
+      const Template* given = &storage[i]->ItemTemplate();
+      bool listed = false;
+      for (const TemplateRef& boost : hearth) listed |= &boost.Get() == given;
+      EXPECT_TRUE(listed) << given->Name();
+    }
+  }
 }
 
 }  // namespace

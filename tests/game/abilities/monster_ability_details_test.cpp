@@ -1,10 +1,13 @@
 // The popup that describes a monster ability: its kind's colour, icon, name and description.
 
+#include <cstdint>
 #include <string>
+#include <tuple>
 
 #include "abilities/ability_run.h"
 #include "game/abilities/monster_ability.h"
 #include "game/controller/tamsel_game_controller.h"
+#include "game/waves/wave_controller.h"
 #include "interface/abilities/monster_ability_details.h"
 #include "platform/data/resources.h"
 #include "platform/data/template.h"
@@ -41,6 +44,29 @@ TEST_F(MonsterAbilityPopup, ShowsTheAbilitysKindColourIconNameAndDescription) {
     EXPECT_EQ(details.abilityName->text, c.name);
     EXPECT_EQ(details.description->text, c.description);
     EXPECT_TRUE(details.icon->sprite == ability->icon);
+  }
+}
+
+TEST_F(MonsterAbilityPopup, EveryAbilityOfTheGameReadsAsText) {
+  const auto& all =
+      Resources::Template("monsters/waves").GetComponent<WaveController>()->_allMonsterAbilities;
+  ASSERT_EQ(all.size(), 26u);
+  Object& popup = Spawn("interface/monster_ability_details");
+  auto& details = *popup.GetComponent<MonsterAbilityDetails>();
+  Step();
+  for (const TemplateRef& ref : all) {
+    const auto* ability = ref.Get().GetComponent<MonsterAbility>();
+    SCOPED_TRACE(ref.Get().Name());
+    details.monsterAbility = ability;
+    details.RefreshDisplay();
+    const std::string& name = details.abilityName->text;
+    const std::string& text = details.description->text;
+    EXPECT_FALSE(name.empty());
+    EXPECT_NE(name, ability->NameKey());
+    EXPECT_FALSE(text.empty());
+    for (const char* raw : {"{", "}", "effect_", "monsterAbility_", "nan"})
+      EXPECT_EQ(text.find(raw), std::string::npos) << raw << " in: " << text;
+    EXPECT_NE(ability->Type(), MonsterAbility::AbilityType::None);
   }
 }
 
