@@ -171,7 +171,9 @@ void WaveDetails::DisplayMonsterAbilityPopup(int index) {
     popup->monsterAbility = ability;
     popup->RefreshDisplay();
   }
-  if (RectTransform* rect = _iconRects[static_cast<size_t>(index)]) positioner->Activate(*rect);
+  RectTransform* beside = popupBeside.Get();
+  if (!beside) beside = _iconRects[static_cast<size_t>(index)];
+  if (beside) positioner->Activate(*beside);
 }
 
 void WaveDetails::Describe(tamsel::Type<WaveDetails>& type) {
@@ -180,7 +182,8 @@ void WaveDetails::Describe(tamsel::Type<WaveDetails>& type) {
       .Field("waveCountText", &WaveDetails::waveCountText)
       .Field("monsterType", &WaveDetails::monsterType)
       .Field("abilityBackgrounds", &WaveDetails::abilityBackgrounds)
-      .Field("abilityForegrounds", &WaveDetails::abilityForegrounds);
+      .Field("abilityForegrounds", &WaveDetails::abilityForegrounds)
+      .Field("popupBeside", &WaveDetails::popupBeside);
 }
 
 void WaveAbilityIcon::PointerDown(PointerEvent&) {

@@ -31,6 +31,9 @@ class WaveDetails final : public Component {
   Ref<Image> monsterType;
   /// One background and one foreground a slot, in slot order.
   std::vector<Ref<Image>> abilityBackgrounds, abilityForegrounds;
+  /// Where the popup opens: beside this rectangle (the whole preview, so that it covers no icon),
+  /// else beside the pressed icon.
+  Ref<RectTransform> popupBeside;
 
   /// Shows the wave `offset` after the current index `current`; past the last wave the row goes.
   void UpdateWaveNumber(int current);
