@@ -1,5 +1,11 @@
 #include "game/register_types.h"
 
+#include "game/abilities/aura_abilities.h"
+#include "game/abilities/item_abilities.h"
+#include "game/abilities/marking_abilities.h"
+#include "game/abilities/regeneration_abilities.h"
+#include "game/abilities/silencing.h"
+#include "game/abilities/stat_abilities.h"
 #include "game/conditions/game_conditions.h"
 #include "game/controller/layers.h"
 #include "game/controller/tamsel_game_controller.h"
@@ -50,6 +56,33 @@ void RegisterTypes() {
   RegisterType<MDirect>();
   RegisterType<BuffDebuff>();
   RegisterType<WaveController>();
+  RegisterType<MonsterAbilityAegis>();
+  RegisterType<MonsterAbilityAgile>();
+  RegisterType<MonsterAbilityArmoured>();
+  RegisterType<MonsterAbilityCache>();
+  RegisterType<MonsterAbilityDraining>();
+  RegisterType<MonsterAbilityElusive>();
+  RegisterType<MonsterAbilityEthereal>();
+  RegisterType<MonsterAbilityFrigid>();
+  RegisterType<MonsterAbilityGolden>();
+  RegisterType<MonsterAbilityHearth>();
+  RegisterType<MonsterAbilityHorde>();
+  RegisterType<MonsterAbilityMammoth>();
+  RegisterType<MonsterAbilityPurging>();
+  RegisterType<MonsterAbilityRegenerator>();
+  RegisterType<MonsterAbilityRelic>();
+  RegisterType<MonsterAbilityResurrecting>();
+  RegisterType<MonsterAbilityReviving>();
+  RegisterType<MonsterAbilitySilencing>();
+  RegisterType<MonsterAbilitySpellImmune>();
+  RegisterType<MonsterAbilitySpellResistant>();
+  RegisterType<MonsterAbilitySpellbinder>();
+  RegisterType<MonsterAbilitySwift>();
+  RegisterType<MonsterAbilityTitanArmour>();
+  RegisterType<MonsterAbilityTreasure>();
+  RegisterType<MonsterAbilityUnlucky>();
+  RegisterType<MonsterAbilityWise>();
+  RegisterType<SilenceMark>();
   RegisterType<DWaves>();
   RegisterType<Spawner>();
   RegisterType<Waypoint>();

@@ -18,6 +18,7 @@ class HeroData;
 class Collider;
 class HMProjectile;
 class ItemInstance;
+class Template;
 
 namespace game_required {
 
@@ -41,6 +42,11 @@ Name InterfaceState();
 
 /// The item rolls of a kill: source the killer's member, destination the dead monster's.
 void RollMonsterItems(const ContextPtr& context);
+/// A guaranteed drop of a kill, of rarity `minRarity` at least: source the killer, destination the
+/// dead monster.
+void CreateItemFromMonster(const ContextPtr& context, int minRarity);
+/// Puts a new copy of the item template `item` into storage.
+void DepositNewItem(const Template& item);
 /// Gives a new offer button on `button` the hero tier it offers.
 void InitAvailableHeroButton(Object& button, const HeroData& hero);
 /// Puts a carried item into storage at its front; it is carried by no hero from then on.

@@ -1,5 +1,6 @@
 #include "interface/register_types.h"
 
+#include "interface/abilities/monster_ability_details.h"
 #include "interface/camera/main_camera.h"
 #include "interface/confirm/confirm_cancel_buttons.h"
 #include "interface/effects/lighting.h"
@@ -42,6 +43,7 @@
 #include "interface/settings/toggles.h"
 #include "interface/targeting/target_picker_button.h"
 #include "interface/targeting/target_selection_panel.h"
+#include "interface/waves/wave_displays.h"
 #include "platform/data/type.h"
 
 namespace tamsel::interface {
@@ -122,6 +124,10 @@ void RegisterTypes() {
   RegisterType<MenuItemList>();
   RegisterType<MenuMonsterAbilityList>();
   RegisterType<MenuMonsterAbilityDisplay>();
+  RegisterType<MonsterAbilityDetails>();
+  RegisterType<WaveDetails>();
+  RegisterType<WaveAbilityIcon>();
+  RegisterType<WaveTimer>();
 }
 
 }  // namespace tamsel::interface

@@ -11,6 +11,14 @@ void RollMonsterItems(const ContextPtr& context) {
   if (ItemController::Ready()) ItemController::RollItemsFromMonster(context);
 }
 
+void CreateItemFromMonster(const ContextPtr& context, int minRarity) {
+  if (ItemController::Ready()) ItemController::CreateItemFromMonster(context, minRarity);
+}
+
+void DepositNewItem(const Template& item) {
+  if (ItemController::Ready()) ItemController::DepositItem(std::make_shared<ItemInstance>(item));
+}
+
 void DepositItem(const std::shared_ptr<ItemInstance>& item) { ItemController::DepositItem(item); }
 void UnassignItem(const std::shared_ptr<ItemInstance>& item) { item->Unassign(false); }
 

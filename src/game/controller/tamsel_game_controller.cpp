@@ -184,6 +184,8 @@ void TamselGameController::Describe(Type<TamselGameController>& type) {
       .Field("heroFramesByRarity", &TamselGameController::heroFramesByRarity)
       .Field("itemFramesByRarity", &TamselGameController::itemFramesByRarity)
       .Field("normalItemFrameColour", &TamselGameController::normalItemFrameColour)
+      .Field("monsterAbilityBackgroundColours",
+             &TamselGameController::monsterAbilityBackgroundColours)
       .Field("juiceFrameColour", &TamselGameController::juiceFrameColour)
       .Field("sprites", &TamselGameController::sprites)
       .Field("allHeroes", &TamselGameController::allHeroes)

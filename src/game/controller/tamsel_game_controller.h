@@ -45,6 +45,8 @@ class TamselGameController final : public GameController {
   OrderedMap<Name, TemplateRef> particles;
   std::vector<Sprite> heroFramesByRarity, itemFramesByRarity;
   Vec4 normalItemFrameColour{1, 1, 1, 1}, juiceFrameColour{1, 1, 1, 1};
+  /// The background of a monster ability by its kind: none, helpful, harmful.
+  std::vector<Vec4> monsterAbilityBackgroundColours;
   OrderedMap<Name, Sprite> sprites;
   std::vector<HeroDataRef> allHeroes;
 

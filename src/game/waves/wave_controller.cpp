@@ -1,8 +1,11 @@
 #include "game/waves/wave_controller.h"
 
+#include <algorithm>
+
 #include "framework/events/named_trigger.h"
 #include "framework/outcomes/o_set_meta.h"
 #include "framework/scene_statics.h"
+#include "game/abilities/monster_ability.h"
 #include "game/controller/tamsel_game_controller.h"
 #include "game/monsters/monster.h"
 #include "platform/core/error.h"
@@ -92,7 +95,46 @@ void WaveController::Created() {
                                   "\" has no Monster on its root");
     _pending.push_back(&found);
   }
+  PrepareAbilities();
   PrepareWaves();
+}
+
+void WaveController::PrepareAbilities() {
+  auto abilityOf = [](const Template& found) {
+    auto* ability = found.GetComponent<MonsterAbility>();
+    if (!ability)
+      throw InvalidOperationError("WaveController: the monster ability \"" + found.Name() +
+                                  "\" has no MonsterAbility on its root");
+    return ability;
+  };
+  for (const TemplateRef& ref : _allMonsterAbilities) {
+    const Template& found = ref.Get();
+    const MonsterAbility* ability = abilityOf(found);
+    _exclusions[&found];
+    if (ability->Type() == MonsterAbility::AbilityType::Helpful) {
+      _pendingHelpful.push_back(&found);
+    } else if (ability->Type() == MonsterAbility::AbilityType::Harmful) {
+      for (auto& slot : _pendingHarmful) slot.push_back(&found);
+    }
+  }
+  // Exclusions hold both ways, whichever side names the other.
+  for (const TemplateRef& ref : _allMonsterAbilities) {
+    const Template& found = ref.Get();
+    for (const TemplateRef& other : abilityOf(found)->exclusions) {
+      const Template* excluded = &other.Get();
+      auto add = [](std::vector<const Template*>& list, const Template* entry) {
+        if (std::find(list.begin(), list.end(), entry) == list.end()) list.push_back(entry);
+      };
+      add(_exclusions[&found], excluded);
+      add(_exclusions[excluded], &found);
+    }
+  }
+}
+
+const std::vector<const Template*>& WaveController::ExclusionsOf(const Template* ability) const {
+  static const std::vector<const Template*> none;
+  const std::vector<const Template*>* found = _exclusions.Find(ability);
+  return found ? *found : none;
 }
 
 void WaveController::Destroyed() {
@@ -117,7 +159,29 @@ void WaveController::UpdatePools() {
   UpdateAbilityPools(n);
 }
 
-void WaveController::UpdateAbilityPools(int) {}
+void WaveController::UpdateAbilityPools(int wave) {
+  auto weightOf = [](const Template* ability) {
+    return static_cast<double>(ability->GetComponent<MonsterAbility>()->Weight());
+  };
+  auto firstWave = [](const Template* ability) {
+    return ability->GetComponent<MonsterAbility>()->AvailableAtWaveNumber();
+  };
+  for (size_t i = _pendingHelpful.size(); i-- > 0;) {
+    if (firstWave(_pendingHelpful[i]) > wave) continue;
+    _abilityPools.helpful.Add(_pendingHelpful[i], weightOf(_pendingHelpful[i]));
+    _pendingHelpful.erase(_pendingHelpful.begin() + static_cast<std::ptrdiff_t>(i));
+  }
+  for (size_t slot = 0; slot < _pendingHarmful.size(); ++slot) {
+    std::vector<const Template*>& pending = _pendingHarmful[slot];
+    for (size_t i = pending.size(); i-- > 0;) {
+      const int first = firstWave(pending[i]);
+      const int perSlot = first <= 11 ? 6 : 12;
+      if (first + perSlot * static_cast<int>(slot) > wave) continue;
+      _abilityPools.harmful[slot].Add(pending[i], weightOf(pending[i]));
+      pending.erase(pending.begin() + static_cast<std::ptrdiff_t>(i));
+    }
+  }
+}
 
 void WaveController::PrepareWaves() {
   while (PreparedCount() < MaxWave && PreparedCount() < _current + WavesToPreparedAhead + 1) {
@@ -149,6 +213,9 @@ void WaveController::PrepareWave() {
   data.patronLifeConsumed = config.patronLifeConsumed;
   data.monsterAbilities = DrawAbilities(w);
   data.itemChance = TamselGameController::BaseItemChance / config.quantity;
+  if (data.monsterAbilities)
+    for (const Template* ability : *data.monsterAbilities)
+      ability->GetComponent<MonsterAbility>()->ApplyWaveModifications(data);
   _waves.push_back(std::make_unique<Wave>(data));
 }
 
@@ -156,8 +223,9 @@ WaveAbilities WaveController::DrawAbilities(int wave) {
   const int slots = Random::Range(_minAbilities.Get(wave), _maxAbilities.Get(wave) + 1);
   const float blank = _blankChance.Get(wave)(wave);
   const float helpful = _helpfulChance.Get(wave);
-  std::vector<const Template*> drawn =
-      DrawAbilitySlots<const Template*>(slots, helpful, blank, _abilityPools, nullptr);
+  std::vector<const Template*> drawn = DrawAbilitySlots<const Template*>(
+      slots, helpful, blank, _abilityPools,
+      [this](const Template* const& ability) { return ExclusionsOf(ability); });
   if (drawn.empty()) return nullptr;
   return std::make_shared<const std::vector<const Template*>>(std::move(drawn));
 }

@@ -32,7 +32,7 @@ class WaveController final : public Component {
   float _timeBetweenWaves = 10;
   /// Every monster model; each becomes drawable from its own wave on.
   std::vector<TemplateRef> _pendingMonsterModels;
-  /// Every monster ability; drawn by the ability seam (see `DrawAbilities`).
+  /// Every monster ability template, each with a `MonsterAbility` on its root.
   std::vector<TemplateRef> _allMonsterAbilities;
 
   static WaveController* Instance() { return _instance; }
@@ -66,19 +66,25 @@ class WaveController final : public Component {
   static void Describe(Type<WaveController>& type);
 
  private:
+  void PrepareAbilities();
   void PrepareWaves();
   void PrepareWave();
   /// The ability draw of wave `wave` (1-based), from the ability pools.
   WaveAbilities DrawAbilities(int wave);
-  /// Where monster abilities open up as the waves go by. None do yet: the ability pools stay
-  /// empty, so every wave carries no abilities, until abilities can say when they come, how
-  /// likely they are, whether they help, and what they exclude.
+  /// Opens the abilities whose wave has come for wave `wave` (1-based): a helpful one into the
+  /// helpful pool, a harmful one into slot i's pool some waves after its first (6 waves a slot
+  /// for one that comes by wave 11, else 12).
   void UpdateAbilityPools(int wave);
+  /// What drawing `ability` keeps out of the rest of its wave: what it names, and what names it.
+  const std::vector<const Template*>& ExclusionsOf(const Template* ability) const;
   void Advance(bool immediately);
 
   static inline WaveController* _instance = nullptr;
 
   std::vector<const Template*> _pending;
+  std::vector<const Template*> _pendingHelpful;
+  std::array<std::vector<const Template*>, FormulaMonsterMaxAbilities::Max> _pendingHarmful;
+  OrderedMap<const Template*, std::vector<const Template*>> _exclusions;
   AbilityPools<const Template*> _abilityPools;
   OrderedMap<std::string, WeightedRandomPool<const Template*>> _modelPools;
   FormulaMonstersPerWave _monstersPerWave;
