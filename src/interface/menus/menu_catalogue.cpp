@@ -1,7 +1,9 @@
 #include "interface/menus/menu_catalogue.h"
 
 #include "framework/events/named_trigger.h"
+#include "game/abilities/monster_ability.h"
 #include "game/controller/tamsel_game_controller.h"
+#include "interface/abilities/monster_ability_details.h"
 #include "interface/layout/quadrant_positioner.h"
 #include "items/economy/item_controller.h"
 #include "items/model/item.h"
@@ -118,25 +120,60 @@ void MenuItemList::Describe(Type<MenuItemList>& type) {
 void MenuMonsterAbilityList::FirstFrame() {
   if (!container) return;
   for (const TemplateRef& entry : abilities) {
-    const Template* ability = &entry.Get();
-    AddTile<MenuMonsterAbilityDisplay>(
-        tilePrefab, *container,
-        [ability](MenuMonsterAbilityDisplay& tile) { tile.ability = ability; });
+    const auto* ability = entry.Get().GetComponent<MonsterAbility>();
+    if (!ability)
+      throw InvalidOperationError("\"" + entry.name.Str() + "\" is not a monster ability");
+    AddTile<MenuMonsterAbilityDisplay>(tilePrefab, *container,
+                                       [this, ability](MenuMonsterAbilityDisplay& tile) {
+                                         tile.ability = ability;
+                                         tile.popup = popup;
+                                       });
   }
 }
 
 void MenuMonsterAbilityList::Describe(Type<MenuMonsterAbilityList>& type) {
   type.Field("abilities", &MenuMonsterAbilityList::abilities)
       .Field("tilePrefab", &MenuMonsterAbilityList::tilePrefab)
-      .Field("container", &MenuMonsterAbilityList::container);
+      .Field("container", &MenuMonsterAbilityList::container)
+      .Field("popup", &MenuMonsterAbilityList::popup);
 }
 
-void MenuMonsterAbilityDisplay::PointerDown(PointerEvent&) { ENamedTrigger::Do(kDismissPopups); }
+void MenuMonsterAbilityDisplay::FirstFrame() {
+  if (!ability) return;
+  const std::vector<Vec4>& colours = TamselGameController::Get().monsterAbilityBackgroundColours;
+  const auto kind = static_cast<size_t>(ability->Type());
+  if (Image* image = background.Get(); image && kind < colours.size()) image->color = colours[kind];
+  if (Image* image = icon.Get()) image->sprite = ability->icon;
+}
 
-void MenuMonsterAbilityDisplay::SummonPopup() { ENamedTrigger::Do(kDismissPopups); }
+bool MenuMonsterAbilityDisplay::PopupShowsThis() const {
+  const MonsterAbilityDetails* details = popup.Get();
+  if (!details || details->monsterAbility != ability) return false;
+  const auto* positioner = details->GetObject().GetComponent<QuadrantPositioner>();
+  return positioner && positioner->Active();
+}
+
+void MenuMonsterAbilityDisplay::PointerDown(PointerEvent&) {
+  _popupJustDismissed = ability && PopupShowsThis();
+  ENamedTrigger::Do(kDismissPopups);
+}
+
+void MenuMonsterAbilityDisplay::SummonPopup() {
+  if (_popupJustDismissed) {
+    _popupJustDismissed = false;
+    return;
+  }
+  MonsterAbilityDetails* details = popup.Get();
+  if (!ability || !details) return;
+  details->monsterAbility = ability;
+  details->RefreshDisplay();
+  if (auto* positioner = details->GetObject().GetComponent<QuadrantPositioner>())
+    positioner->Activate(OwnRect(*this));
+}
 
 void MenuMonsterAbilityDisplay::Describe(Type<MenuMonsterAbilityDisplay>& type) {
-  type.Field("background", &MenuMonsterAbilityDisplay::background)
+  type.Field("popup", &MenuMonsterAbilityDisplay::popup)
+      .Field("background", &MenuMonsterAbilityDisplay::background)
       .Field("icon", &MenuMonsterAbilityDisplay::icon)
       .Method("SummonPopup", &MenuMonsterAbilityDisplay::SummonPopup);
 }

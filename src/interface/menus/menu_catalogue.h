@@ -13,6 +13,8 @@
 namespace tamsel {
 
 class Item;
+class MonsterAbility;
+class MonsterAbilityDetails;
 
 /// The catalogue's popup of one item: its framed icon, name and description, placed beside the
 /// tile that opened it. Template data closes it when popups are dismissed.
@@ -73,6 +75,8 @@ class MenuMonsterAbilityList final : public Component {
   std::vector<TemplateRef> abilities;
   TemplateRef tilePrefab;
   Ref<Object> container;
+  /// The menu's own ability popup, drawn above the menu window.
+  Ref<MonsterAbilityDetails> popup;
 
   void FirstFrame() override;
 
@@ -82,14 +86,21 @@ class MenuMonsterAbilityList final : public Component {
 /// One monster ability of the catalogue.
 class MenuMonsterAbilityDisplay final : public Component {
  public:
-  const Template* ability = nullptr;
+  const MonsterAbility* ability = nullptr;
+  Ref<MonsterAbilityDetails> popup;
   Ref<Image> background, icon;
 
   void SummonPopup();
 
+  void FirstFrame() override;
   void PointerDown(PointerEvent& event) override;
 
   static void Describe(Type<MenuMonsterAbilityDisplay>& type);
+
+ private:
+  bool PopupShowsThis() const;
+
+  bool _popupJustDismissed = false;
 };
 
 }  // namespace tamsel

@@ -7,10 +7,13 @@
 
 #include "framework/events/named_trigger.h"
 #include "framework/outcomes/o_set_meta.h"
+#include "game/abilities/monster_ability.h"
 #include "game/patron/element.h"
 #include "game_scene_run.h"
 #include "heroes/details/hero_details.h"
+#include "interface/abilities/monster_ability_details.h"
 #include "interface/effects/lighting.h"
+#include "interface/layout/quadrant_positioner.h"
 #include "interface/menus/menu.h"
 #include "interface/menus/menu_catalogue.h"
 #include "interface/menus/menu_hero_list.h"
@@ -54,14 +57,18 @@ class MenuTest : public GameSceneRun {
       if (!child->Destroying()) live.push_back(child);
     return live;
   }
-  std::vector<Object*> ItemTiles() {
-    return scene().Find(In("Pages/Items/Scroll/View/Grid"))->Children();
+  std::vector<Object*> Tiles(const std::string& page = "Items") {
+    return scene().Find(In(("Pages/" + page + "/Scroll/View/Grid").c_str()))->Children();
   }
-  /// Scrolls the item page so that `tile` is in view, then taps it.
-  void TapTile(Object& tile) {
-    auto* content = scene().Find(In("Pages/Items/Scroll/View/Grid"))->GetComponent<RectTransform>();
-    RectTransform& view =
-        *scene().Find(In("Pages/Items/Scroll/View"))->GetComponent<RectTransform>();
+  std::vector<Object*> ItemTiles() { return Tiles(); }
+  /// Scrolls the page so that `tile` is in view, then taps it.
+  void TapTile(Object& tile, const std::string& page = "Items") {
+    auto* content = scene()
+                        .Find(In(("Pages/" + page + "/Scroll/View/Grid").c_str()))
+                        ->GetComponent<RectTransform>();
+    RectTransform& view = *scene()
+                               .Find(In(("Pages/" + page + "/Scroll/View").c_str()))
+                               ->GetComponent<RectTransform>();
     RectTransform& rect = *tile.GetComponent<RectTransform>();
     float tileTop = rect.WorldCorners()[1].y, viewTop = view.WorldCorners()[1].y;
     float scale = view.GetTransform().LossyScale().y;
@@ -266,6 +273,27 @@ TEST_F(MenuTest, EveryCatalogueEntryShowsAFilledNameAndDescription) {
     EXPECT_FALSE(description.empty()) << item.Key();
     EXPECT_EQ(description.find('{'), std::string::npos) << item.Key() << ": " << description;
   }
+
+  OpenTab("Abilities");
+  tiles = Tiles("Abilities");
+  EXPECT_EQ(tiles.size(), 26u);
+  const std::string abilityPopup = std::string(MenuPath) + "/AbilityPopup";
+  auto* details = scene().Find(abilityPopup)->GetComponent<MonsterAbilityDetails>();
+  for (Object* tile : tiles) {
+    const MonsterAbility* ability = tile->GetComponent<MenuMonsterAbilityDisplay>()->ability;
+    ASSERT_NE(ability, nullptr);
+    const std::string what = ability->NameKey();
+    TapTile(*tile, "Abilities");
+    ASSERT_EQ(details->monsterAbility, ability) << what;
+    EXPECT_TRUE(details->GetObject().GetComponent<QuadrantPositioner>()->Active()) << what;
+    expectFinished(TextAt(abilityPopup + "/Header/Name"), what + " name");
+    std::string description = TextAt(abilityPopup + "/Description");
+    EXPECT_FALSE(description.empty()) << what;
+    EXPECT_EQ(description.find('{'), std::string::npos) << what << ": " << description;
+  }
+  // A second tap on the last tile closes its popup.
+  TapTile(*tiles.back(), "Abilities");
+  EXPECT_FALSE(details->GetObject().GetComponent<QuadrantPositioner>()->Active());
 }
 
 TEST_F(MenuTest, ASecondTapOnAnItemTileClosesItsPopupAndAnotherTileTakesIt) {
