@@ -45,6 +45,14 @@ class ItemInterfaceTest : public GameTest {
     Settings::Init();
     Scene::Active().Load(TamselGameController::GameSceneName);
     Step(3);
+    // The inventory starts closed; a player opens it with the bag.
+    EXPECT_FALSE(InventoryOpen());
+    pointer.Click("Interface/Items/Inventory/Bag");
+    EXPECT_TRUE(InventoryOpen());
+  }
+
+  static bool InventoryOpen() {
+    return DVMeta<bool>::GetOrDefault(TamselGameController::InventoryHM(), Name("active"), false);
   }
 
   /// A hero of `tier` standing on the meadow under a screen point, as a summon leaves it.

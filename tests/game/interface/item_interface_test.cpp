@@ -200,7 +200,8 @@ TEST_F(ItemSwitcherTest, FromTheInventoryAFullHeroTakesTheCopyOnceASlotIsFreedOr
   EXPECT_EQ(d.Items().Count(), static_cast<size_t>(d.itemLimit));
   ExpectEachCopyInOnePlace();
 
-  // The incoming copy's own popup only describes it.
+  // The incoming copy's own popup only describes it (once the switcher has slid into place).
+  Step(40);
   pointer.Click(Pointer::CentreOf(*ItemSwitcher::IncomingTile()));
   Step();
   ASSERT_TRUE(ItemInfoPopup::Active());
