@@ -13,6 +13,7 @@
 #include <string>
 #include <thread>
 
+#include "framework/outcomes/o_set_meta.h"
 #include "framework/values/meta_reader.h"
 #include "game/controller/tamsel_game_controller.h"
 #include "game/patron/patron.h"
@@ -78,9 +79,11 @@ TEST_F(CrowdedFight, DISABLED_OnTheSoundDevice) {
     }
   }
   Step(2);
+  // The game's top speed, so that waves come and fall as fast as a player can have them.
+  OSetMeta::Do(TamselGameController::HM(), Name("p_speed"), Any(2));
 
   // Music alone first, then waves called in one after another so that they pile up.
-  double seconds = 40;
+  double seconds = 60;
   if (const char* length = std::getenv("TAMSEL_FIGHT_SECONDS")) seconds = std::stod(length);
   auto start = Clock::now(), last = start;
   double nextWave = 6;
