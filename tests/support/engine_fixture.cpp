@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "platform/assets/pack_assets.h"
 #include "platform/core/random.h"
 #include "platform/data/pack.h"
 #include "platform/host/input.h"
@@ -27,13 +28,14 @@ EngineTest::EngineTest(bool standardSystems) {
 
 EngineTest::~EngineTest() {
   _resources.reset();
+  _assets.reset();
   _engine.reset();
   _host.reset();
   SetErrorSink(std::move(_previousSink));
   for (const std::string& report : _reports) ADD_FAILURE() << "reported error: " << report;
 }
 
-void EngineTest::UsePack(const std::function<void()>& registerTypes) {
+void EngineTest::UsePack(const std::function<void()>& registerTypes, bool withAssets) {
   registerTypes();
   const char* path = std::getenv("TAMSEL_PACK");
   std::string error;
@@ -42,6 +44,7 @@ void EngineTest::UsePack(const std::function<void()>& registerTypes) {
   ASSERT_TRUE(pack) << error;
   // The language files lie beside the pack, as in the program.
   _host->SetDataFolder(std::filesystem::path(packPath).parent_path().string());
+  if (withAssets) _assets = std::make_unique<PackAssets>(pack);
   _resources = std::make_unique<Resources>(pack);
 }
 

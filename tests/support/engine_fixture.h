@@ -13,6 +13,10 @@
 #include "platform/host/headless/headless_host.h"
 #include "platform/scene/engine.h"
 
+namespace tamsel {
+class PackAssets;
+}
+
 namespace tamsel::testing {
 
 /// A fresh engine on the headless host, with a seeded generator. Any error that the engine
@@ -29,8 +33,9 @@ class EngineTest : public ::testing::Test {
   HeadlessHost& host() { return *_host; }
 
   /// Opens the game's pack (the build's, or $TAMSEL_PACK) after `registerTypes` has named the
-  /// types its data uses, and makes its templates and scenes available.
-  void UsePack(const std::function<void()>& registerTypes);
+  /// types its data uses, and makes its templates and scenes available. With `withAssets`, its
+  /// sprites, fonts and sound clips too, as in the program; without, fields naming them stay empty.
+  void UsePack(const std::function<void()>& registerTypes, bool withAssets = false);
   /// Steps `count` frames of `seconds` each.
   void Step(int count = 1, float seconds = 1.0f / 60.0f);
   /// Reports so far are taken as expected and cleared; returns them.
@@ -40,6 +45,7 @@ class EngineTest : public ::testing::Test {
   std::unique_ptr<HeadlessHost> _host;
   std::unique_ptr<Engine> _engine;
   std::unique_ptr<Resources> _resources;
+  std::unique_ptr<PackAssets> _assets;
   std::vector<std::string> _reports;
   ErrorSink _previousSink;
 };

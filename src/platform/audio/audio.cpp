@@ -48,7 +48,7 @@ void Audio::SetMaxVoices(int count) {
 
 void Audio::SetMasterVolume(float volume) {
   _masterVolume = std::clamp(volume, 0.0f, 1.0f);
-  if (_output) _output->SetMixGain(MixGain());
+  if (_output) _output->SetMixGain(_masterVolume);
 }
 
 VoiceSettings Audio::SettingsFor(const AudioSource& owner, float scale, bool oneShot) const {
@@ -92,10 +92,12 @@ uint64_t Audio::Start(AudioSource& owner, const std::shared_ptr<const AudioClip>
     if (least == _voices.end() || LessNeeded(voice, *least)) return 0;
     MakeRoom(static_cast<size_t>(_maxVoices) - 1);
   }
-  if (_output) voice.out = _output->Start(clip, voice.position, voice.settings);
   _voices.push_back(std::move(voice));
+  // The level first, so that the new voice starts at the gain it gets and a burst never clips.
   UpdateLimit(0);
-  return _voices.back().id;
+  Voice& started = _voices.back();
+  if (_output) started.out = _output->Start(clip, started.position, Heard(started));
+  return started.id;
 }
 
 const Audio::Voice* Audio::Find(uint64_t id) const {
@@ -148,7 +150,6 @@ void Audio::Draw() {
     }
     voice.settings = SettingsFor(*owner, voice.scale, voice.oneShot);
     if (voice.out) {
-      voice.out->Apply(voice.settings);
       if (!voice.out->Update(voice.position)) voice.clip = nullptr;
     } else if (!voice.fresh) {
       voice.position += static_cast<double>(seconds) * voice.settings.pitch;
@@ -174,17 +175,30 @@ void Audio::Draw() {
   if (_output) _output->ReleaseUnusedBuffers();
 }
 
+VoiceSettings Audio::Heard(const Voice& voice) const {
+  VoiceSettings heard = voice.settings;
+  if (!voice.clip->Streamed()) heard.gain *= _limit;
+  return heard;
+}
+
 void Audio::UpdateLimit(float seconds) {
-  float sum = 0;
+  // Streamed clips (the music) keep their level; the short sounds share what room is left, and
+  // never less than half the headroom, so that music filling it alone does not silence them.
+  float held = 0, crowd = 0;
   for (const Voice& voice : _voices) {
     float level = Level(voice.settings.gain, *voice.clip);
-    sum += level * level;
+    (voice.clip->Streamed() ? held : crowd) += level * level;
   }
-  float level = std::sqrt(sum);
-  float target = level > _headroom && level > 0 ? _headroom / level : 1.0f;
+  float room = std::max(0.5f * _headroom, std::sqrt(std::max(0.0f, _headroom * _headroom - held)));
+  float level = std::sqrt(crowd);
+  float target = level > room && level > 0 ? room / level : 1.0f;
   // Down at once, so a burst never clips; back up slowly, so the mix does not pump.
   _limit = target < _limit ? target : std::min(target, _limit + seconds / ReleaseSeconds);
-  if (_output) _output->SetMixGain(MixGain());
+  if (!_output) return;
+  _output->SetMixGain(_masterVolume);
+  for (Voice& voice : _voices) {
+    if (voice.out) voice.out->Apply(Heard(voice));
+  }
 }
 
 }  // namespace tamsel

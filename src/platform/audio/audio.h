@@ -14,9 +14,9 @@ class AudioClip;
 class AudioSource;
 
 /// The mixer: every sounding voice, the cap on how many there may be, the master volume and the
-/// headroom that keeps a crowd of sounds from clipping. It owns the sound device when there is one;
-/// without one (the headless host, a machine with no sound) voices are timed by the clock, so
-/// whether a sound is playing reads the same either way.
+/// headroom that keeps a crowd of sounds from clipping or burying the music. It owns the sound
+/// device when there is one; without one (the headless host, a machine with no sound) voices are
+/// timed by the clock, so whether a sound is playing reads the same either way.
 class Audio final : public EngineSystem {
  public:
   enum class Output { None, Device };
@@ -40,10 +40,13 @@ class Audio final : public EngineSystem {
   void SetMasterVolume(float volume);
   float MasterVolume() const { return _masterVolume; }
   /// The combined level (the root of the summed squares of each voice's gain times its clip's
-  /// peak) above which the whole mix is turned down to fit.
+  /// peak) that the mix is kept within. Streamed clips, the music, keep their level; the short
+  /// sounds are turned down together to fit in the room the music leaves, so that a crowd of them
+  /// neither clips nor drowns it.
   void SetHeadroom(float level) { _headroom = level; }
   float Headroom() const { return _headroom; }
-  /// The gain the mix gets now: master volume times what the headroom allows.
+  /// The gain short sounds get now: master volume times what the headroom allows. Streamed clips
+  /// get the master volume alone.
   float MixGain() const { return _masterVolume * _limit; }
   int VoiceCount() const { return static_cast<int>(_voices.size()); }
 
@@ -80,6 +83,8 @@ class Audio final : public EngineSystem {
   const Voice* Find(uint64_t id) const;
   Voice* Find(uint64_t id);
   VoiceSettings SettingsFor(const AudioSource& owner, float scale, bool oneShot) const;
+  /// What the device plays: the voice's settings, a short sound's gain times the limit.
+  VoiceSettings Heard(const Voice& voice) const;
   /// Whether `a` is less needed than `b`.
   static bool LessNeeded(const Voice& a, const Voice& b);
   void MakeRoom(size_t keep);

@@ -9,29 +9,33 @@
 #include "platform/data/template.h"
 #include "platform/register_types.h"
 #include "services/localisation/localisation_controller.h"
+#include "services/music/music_controller.h"
 #include "services/register_types.h"
 #include "services/sound/sound_controller.h"
 #include "services/steps/async.h"
 
 namespace tamsel::testing {
 
-GameTest::GameTest() : EngineTest(true) {
-  UsePack([] {
-    static bool registered = false;
-    if (registered) return;
-    registered = true;
-    platform::RegisterTypes();
-    services::RegisterTypes();
-    framework::RegisterTypes();
-    game::RegisterTypes();
-    heroes::RegisterTypes();
-    items::RegisterTypes();
-    interface::RegisterTypes();
-  });
+GameTest::GameTest(bool withAssets) : EngineTest(true) {
+  UsePack(
+      [] {
+        static bool registered = false;
+        if (registered) return;
+        registered = true;
+        platform::RegisterTypes();
+        services::RegisterTypes();
+        framework::RegisterTypes();
+        game::RegisterTypes();
+        heroes::RegisterTypes();
+        items::RegisterTypes();
+        interface::RegisterTypes();
+      },
+      withAssets);
   framework::ConnectServices();
   AsyncHelper::Init();
   LocalisationController::Init();
   SoundController::Init();
+  MusicController::Init();
   Step();
 }
 

@@ -10,11 +10,12 @@ class Object;
 
 namespace tamsel::testing {
 
-/// An engine with every standard headless system, the game's pack and its services (texts and
-/// sounds), as the program has them.
+/// An engine with every standard headless system, the game's pack and its services (texts, sounds
+/// and music), as the program has them. Only with `withAssets` do the data's sprites, fonts and
+/// sound clips exist: the sounds are then heard through whatever mixer there is.
 class GameTest : public EngineTest {
  protected:
-  GameTest();
+  explicit GameTest(bool withAssets = false);
   ~GameTest() override;
 
   /// Builds a template of the game's pack at the scene's root.

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 #include "platform/audio/audio.h"
 #include "platform/audio/audio_clip.h"
@@ -180,6 +181,31 @@ TEST_F(Sources, HeadroomTurnsACrowdDownAtOnceAndBackUpSlowly) {
   EXPECT_NEAR(audio.MixGain(), 0.8f * (0.25f + 0.1f / Audio::ReleaseSeconds), 1e-3f);
   Tenths(10);
   EXPECT_NEAR(audio.MixGain(), 0.8f, 1e-3f);
+}
+
+TEST_F(Sources, AStreamedClipKeepsItsLevelAndTheCrowdFitsBesideIt) {
+  audio.SetHeadroom(1.0f);
+  auto chord =
+      AudioClip::FromOgg("chord", testing::OggFile("chord_stereo.ogg"), AudioClip::Decode::Stream);
+  AudioSource& music = Source(chord, "music");
+  music.volume = 0.6f;  // a streamed clip counts at full scale: a level of 0.6 leaves 0.8
+  music.Play();
+  EXPECT_NEAR(audio.MixGain(), 1.0f, 1e-3f);
+  auto clip = Tone(5.0);
+  std::vector<AudioSource*> crowd;
+  for (int i = 0; i < 16; ++i) crowd.push_back(&Source(clip));
+  for (AudioSource* source : crowd) source->Play();
+  EXPECT_NEAR(audio.MixGain(), 0.8f / 4, 1e-3f);
+  for (AudioSource* source : crowd) source->Stop();
+  Tenths(10);
+  EXPECT_NEAR(audio.MixGain(), 1.0f, 1e-3f);
+  EXPECT_TRUE(music.IsPlaying());
+
+  // Music that fills the headroom by itself still leaves the crowd half of it.
+  music.volume = 1;
+  Tenths(1);
+  for (AudioSource* source : crowd) source->Play();
+  EXPECT_NEAR(audio.MixGain(), 0.5f / 4, 1e-3f);
 }
 
 TEST_F(Sources, VolumeChangedWhilePlayingCountsAtOnce) {

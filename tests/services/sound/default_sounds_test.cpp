@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <functional>
+#include <string>
+#include <vector>
 
 #include "platform/assets/pack_assets.h"
 #include "platform/audio/audio.h"
 #include "platform/audio/audio_source.h"
+#include "platform/data/pack.h"
 #include "platform/data/resources.h"
 #include "platform/register_types.h"
 #include "services/music/music_controller.h"
@@ -46,9 +51,10 @@ TEST_F(DefaultSounds, EverySoundTheGameNeedsIsThereWithItsVariants) {
     size_t variants;
   };
   for (const Case& c :
-       {Case{"mouseDown", 1}, Case{"mouseUp", 1}, Case{"mouseEnter", 1}, Case{"summon", 1},
-        Case{"hit", 3}, Case{"shootSmallProjectile", 3}, Case{"coinsSmall", 1},
-        Case{"coinsLarge", 1}, Case{"levelUp", 1}, Case{"die", 3}, Case{"startWave", 1},
+       {Case{"mouseDown", 3}, Case{"mouseUp", 3}, Case{"mouseEnter", 3}, Case{"summon", 1},
+        Case{"hit", 5}, Case{"crit", 3}, Case{"slash0_", 4}, Case{"slash1_", 4}, Case{"stab", 4},
+        Case{"shootSmallProjectile", 4}, Case{"shootFireSmall", 3}, Case{"coinsSmall", 3},
+        Case{"coinsLarge", 3}, Case{"levelUp", 1}, Case{"die", 4}, Case{"startWave", 1},
         Case{"lose", 1}, Case{"startGame", 1}}) {
     const auto* variants = SoundController::I->Variants(c.name);
     ASSERT_TRUE(variants) << c.name;
@@ -74,6 +80,30 @@ TEST_F(DefaultSounds, TheTitleThemePlaysFromTheStart) {
   EXPECT_TRUE(theme->clip->Streamed());
   EXPECT_GT(theme->clip->Length(), 30.0);
   EXPECT_LT(theme->clip->Length(), 60.0);
+}
+
+// A button that a pointer presses without a sound feels dead: every one, in every template and
+// scene, carries the press and release sounds beside it.
+TEST_F(DefaultSounds, EveryButtonInTheDataHasItsPressSounds) {
+  std::vector<std::string> silent;
+  std::function<void(const Doc&, const std::string&)> walk = [&](const Doc& doc,
+                                                                 const std::string& path) {
+    if (!doc.IsMapping()) return;
+    if (const Doc* components = doc.Find("components"); components && components->IsSequence()) {
+      auto has = [&](const char* tag) {
+        return std::any_of(components->items.begin(), components->items.end(),
+                           [tag](const Doc& component) { return component.tag == tag; });
+      };
+      if (has("Button") && !has("ButtonSounds")) silent.push_back(path);
+    }
+    for (size_t i = 0; i < doc.items.size(); ++i) walk(doc.items[i], path + "/" + doc.keys[i]);
+  };
+  const Pack& pack = Resources::Active().GetPack();
+  for (const auto& [name, doc] : pack.Templates()) walk(doc, "template " + name);
+  for (const auto& [name, doc] : pack.Scenes()) walk(doc, "scene " + name);
+  std::string list;
+  for (const std::string& path : silent) list += "\n  " + path;
+  EXPECT_TRUE(silent.empty()) << "buttons without ButtonSounds:" << list;
 }
 
 }  // namespace

@@ -2,7 +2,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include <future>
 #include <stdexcept>
+#include <vector>
 
 #include "assets/audio_recipes.h"
 #include "assets/icon_atlas.h"
@@ -126,9 +128,16 @@ AssetFigures CookedAssets::CookInto(Pack& pack, const AssetCatalogue& used,
   if (!pieces.empty() && soundfont.empty()) {
     errors.push_back("data/music: no General MIDI soundfont is installed; run tools/setup");
   } else {
+    // A piece takes seconds to synthesise: render them side by side, then add them in order.
+    std::vector<std::future<std::vector<uint8_t>>> rendering;
     for (const MusicRecipe& piece : pieces) {
-      guarded(piece.source, [&] {
-        add(piece.name, RenderMusic(piece, soundfont, cache));
+      rendering.push_back(std::async(std::launch::async, [&piece, &soundfont, &cache] {
+        return RenderMusic(piece, soundfont, cache);
+      }));
+    }
+    for (size_t i = 0; i < pieces.size(); ++i) {
+      guarded(pieces[i].source, [&] {
+        add(pieces[i].name, rendering[i].get());
         ++figures.music;
       });
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -23,7 +24,8 @@ void WriteBytes(const std::filesystem::path& path, const std::vector<uint8_t>& b
 
 /// Rendered files kept between cooks, named by a key of what made them, so that cooking again
 /// renders only what changed. `Get` gives the file's bytes, running `render(path)` to make it
-/// first when it is missing; a render that fails leaves no file behind.
+/// first when it is missing; a render that fails leaves no file behind. Renders of different keys
+/// may run at once.
 class RenderCache {
  public:
   explicit RenderCache(std::filesystem::path folder);
@@ -53,7 +55,7 @@ class RenderCache {
 
  private:
   std::filesystem::path _folder;
-  int _rendered = 0;
+  std::atomic<int> _rendered = 0;  // pieces of music render side by side
 };
 
 }  // namespace tamsel::cook
