@@ -57,6 +57,8 @@ void Spawner::PrepareNewWave(const ContextPtr&) {
 void Spawner::Spawn(const ContextPtr&) {
   Wave* wave = WaveController::CurrentWave();
   if (!wave || _spawned >= _toSpawn) return;
+  // A wave made current in the middle of spawning may hold fewer monsters than the one begun.
+  if (static_cast<size_t>(_spawned) >= wave->monstersToSpawn.size()) return;
   const Template& model = *wave->monstersToSpawn[static_cast<size_t>(_spawned)];
   TamselGameController& controller = TamselGameController::Get();
 

@@ -232,6 +232,28 @@ TEST_F(WaveSystem, AnEarlyCallLeavesTheOldWaveToEndSilently) {
   EXPECT_EQ(WaveController::CurrentWaveNum(), 2);
 }
 
+// A call that makes a smaller wave (a boss) current while a big one is still spawning: the spawner
+// stops at the end of the new wave's list instead of reading past it.
+TEST_F(WaveSystem, ASmallerWaveCalledMidSpawnIsNotReadPastItsEnd) {
+  BuildRun();
+  const auto& waves = WaveController::Waves();
+  auto smallerNext = [&] {
+    int now = WaveController::CurrentWaveNum();
+    return now >= 0 && static_cast<size_t>(now + 1) < waves.size() &&
+           waves[static_cast<size_t>(now + 1)]->Size() + 2 <=
+               waves[static_cast<size_t>(now)]->Size();
+  };
+  WaveController::ProceedToNextWave(true);
+  for (int guard = 0; !smallerNext() && guard < 60; ++guard)
+    WaveController::ProceedToNextWave(true);
+  ASSERT_TRUE(smallerNext()) << "no wave is followed by a smaller one";
+  const int next = waves[static_cast<size_t>(WaveController::CurrentWaveNum()) + 1]->Size();
+  ASSERT_TRUE(StepUntil([&] { return spawner->Spawned() > next; }, 30));
+  WaveController::ProceedToNextWave(true);
+  Step(30);  // within the countdown, the spawner's cooldown comes round again
+  EXPECT_LE(spawner->Spawned(), spawner->ToSpawn());
+}
+
 TEST_F(WaveSystem, LeavingTheRunMidWaveLeavesNothingBehind) {
   BuildRun();
   StartFirstWave();
