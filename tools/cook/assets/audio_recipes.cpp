@@ -143,7 +143,7 @@ std::vector<uint8_t> RenderSound(const SoundClipRecipe& recipe, RenderCache& cac
 
 std::vector<uint8_t> RenderMusic(const MusicRecipe& recipe, const fs::path& soundfont,
                                  RenderCache& cache) {
-  std::string key = ContentKey("music 1\n" + soundfont.filename().string() + "\n" +
+  std::string key = ContentKey("music 2\n" + soundfont.filename().string() + "\n" +
                                Db(recipe.peak) + "\n" + recipe.abc);
   return cache.Get(key, ".ogg", [&](const fs::path& out) {
     fs::path scratch = cache.Scratch(key);
@@ -153,9 +153,10 @@ std::vector<uint8_t> RenderMusic(const MusicRecipe& recipe, const fs::path& soun
     RunTool({"fluidsynth", "-n", "-i", "-q", "-r", "44100", "-g", "1.0", "-F", wav.string(),
              soundfont.string(), midi.string()});
     // The synthesiser's output is far below full scale and rings on in silence: trim the tail,
-    // then bring the peak up.
-    RunTool({"sox", wav.string(), "-C", "4", out.string(), "reverse", "silence", "1", "0.05",
-             "-60d", "reverse", "gain", "-n", Db(recipe.peak)});
+    // then bring the peak up. Music is most of the pack, so it is stored at a modest quality at
+    // 32 kHz, which keeps the browser's download small and loses little under the effects.
+    RunTool({"sox", wav.string(), "-C", "1", out.string(), "reverse", "silence", "1", "0.05",
+             "-60d", "reverse", "rate", "32000", "gain", "-n", Db(recipe.peak)});
   });
 }
 
