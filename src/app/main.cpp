@@ -4,27 +4,15 @@
 #include <memory>
 #include <string>
 
-#include "framework/register_types.h"
+#include "app/game_start.h"
 #include "game/controller/tamsel_game_controller.h"
-#include "game/register_types.h"
-#include "heroes/register_types.h"
-#include "interface/register_types.h"
-#include "interface/settings/settings.h"
-#include "items/register_types.h"
 #include "platform/assets/pack_assets.h"
 #include "platform/data/pack.h"
 #include "platform/data/resources.h"
 #include "platform/host/desktop/desktop_host.h"
 #include "platform/host/standard_systems.h"
-#include "platform/register_types.h"
 #include "platform/render/renderer.h"
 #include "platform/scene/engine.h"
-#include "services/localisation/localisation_controller.h"
-#include "services/music/music_controller.h"
-#include "services/portal/zelvora.h"
-#include "services/register_types.h"
-#include "services/sound/sound_controller.h"
-#include "services/steps/async.h"
 
 using namespace tamsel;
 
@@ -78,13 +66,7 @@ void PrintStats(const Renderer& renderer, const DesktopHost& host) {
 
 int main(int argc, char** argv) {
   (void)argc;
-  platform::RegisterTypes();
-  services::RegisterTypes();
-  framework::RegisterTypes();
-  game::RegisterTypes();
-  heroes::RegisterTypes();
-  items::RegisterTypes();
-  interface::RegisterTypes();
+  RegisterAllTypes();
   std::filesystem::path folder = ProgramFolder(argv[0]);
   SceneChoice choice = SceneFromEnvironment();
   std::shared_ptr<const Pack> pack =
@@ -118,13 +100,7 @@ int main(int argc, char** argv) {
     if (std::getenv("TAMSEL_STATS")) PrintStats(renderer, *host);
     return 0;
   }
-  framework::ConnectServices();
-  AsyncHelper::Init();
-  LocalisationController::Init();
-  SoundController::Init();
-  MusicController::Init();
-  Zelvora::Init();
-  Settings::Init();
+  StartServices();
 
   resources.BuildScene(TamselGameController::MenuSceneName);
   host->Run(engine);

@@ -41,4 +41,7 @@ class Host {
   std::string _dataFolder = ".";
 };
 
+/// The English name of the language of a code such as "de" or "pt-BR"; empty when unknown.
+std::string LanguageName(std::string_view code);
+
 }  // namespace tamsel

@@ -111,12 +111,58 @@ std::unique_ptr<PreferenceStorage> DefaultPreferenceStorage() {
 
 #else
 
-namespace tamsel {
+#include <emscripten.h>
 
-// The browser keeps its preferences in the page's storage, which the web host supplies through
-// `Preferences::UseStorage`; until then they last as long as the page.
+#include <cstdlib>
+
+namespace tamsel {
+namespace {
+
+// The page's storage may be blocked (private windows, strict settings): then reading finds
+// nothing and writing says why, and the game plays on with its defaults.
+EM_JS(char*, StoredPreferences, (const char* key), {
+  try {
+    var text = window.localStorage.getItem(UTF8ToString(key));
+    if (text == = null) return 0;
+    var size = lengthBytesUTF8(text) + 1;
+    var buffer = _malloc(size);
+    stringToUTF8(text, buffer, size);
+    return buffer;
+  } catch (e) {
+    return 0;
+  }
+});
+
+EM_JS(int, StorePreferences, (const char* key, const char* text), {
+  try {
+    window.localStorage.setItem(UTF8ToString(key), UTF8ToString(text));
+    return 1;
+  } catch (e) {
+    return 0;
+  }
+});
+
+constexpr const char* StorageKey = "tamsel.preferences";
+
+class PageStorage final : public PreferenceStorage {
+ public:
+  std::optional<std::string> Load() override {
+    char* text = StoredPreferences(StorageKey);
+    if (!text) return std::nullopt;
+    std::string result = text;
+    std::free(text);
+    return result;
+  }
+  std::string Save(const std::string& text) override {
+    if (StorePreferences(StorageKey, text.c_str())) return {};
+    return "the page's storage is not available";
+  }
+};
+
+}  // namespace
+
 std::unique_ptr<PreferenceStorage> DefaultPreferenceStorage() {
-  return std::make_unique<MemoryPreferenceStorage>();
+  return std::make_unique<PageStorage>();
 }
 
 }  // namespace tamsel

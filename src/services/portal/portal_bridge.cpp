@@ -8,9 +8,26 @@ namespace tamsel {
 namespace {
 
 #ifdef __EMSCRIPTEN__
-// The page's half comes with the browser edition; until then these answer as if it had none.
-EM_JS(int, ZelvoraInit, (), { return 0; });
-EM_JS(void, ZelvoraSubmitStat, (const char* stat, int value), {});
+// The hosting page may supply a portal object as `window.zelvoraPortal` (see docs/portal.md). Its
+// absence, or a portal that throws, is no concern of the game: it plays on without.
+EM_JS(int, ZelvoraInit, (), {
+  try {
+    var portal = window.zelvoraPortal;
+    return portal && typeof portal.init == = "function" && portal.init() ? 1 : 0;
+  } catch (e) {
+    console.warn("The portal could not start: " + e);
+    return 0;
+  }
+});
+EM_JS(void, ZelvoraSubmitStat, (const char* stat, int value), {
+  try {
+    var portal = window.zelvoraPortal;
+    if (portal&& typeof portal.submitStat == = "function")
+      portal.submitStat(UTF8ToString(stat), value);
+  } catch (e) {
+    console.warn("The portal refused a stat: " + e);
+  }
+});
 #endif
 
 class EditionBridge final : public PortalBridge {

@@ -19,16 +19,6 @@ namespace {
 volatile std::sig_atomic_t g_stopSignal = 0;
 void OnStopSignal(int) { g_stopSignal = 1; }
 
-// Language codes as the system gives them, with the English names the game knows them by.
-constexpr const char* LanguageNames[][2] = {
-    {"en", "English"},   {"de", "German"},     {"fr", "French"},   {"es", "Spanish"},
-    {"it", "Italian"},   {"pt", "Portuguese"}, {"nl", "Dutch"},    {"ru", "Russian"},
-    {"pl", "Polish"},    {"cs", "Czech"},      {"sv", "Swedish"},  {"da", "Danish"},
-    {"nb", "Norwegian"}, {"no", "Norwegian"},  {"fi", "Finnish"},  {"tr", "Turkish"},
-    {"uk", "Ukrainian"}, {"ja", "Japanese"},   {"ko", "Korean"},   {"zh", "Chinese"},
-    {"ar", "Arabic"},    {"hu", "Hungarian"},  {"ro", "Romanian"}, {"el", "Greek"},
-};
-
 const Name Fire1("Fire1");
 
 }  // namespace
@@ -146,22 +136,12 @@ DesktopHost::~DesktopHost() {
 
 std::string DesktopHost::SystemLanguage() const {
   SDL_Locale* locales = SDL_GetPreferredLocales();
-  std::string found = "English";
-  if (locales) {
-    for (const SDL_Locale* locale = locales; locale->language && found == "English"; ++locale) {
-      bool known = false;
-      for (const auto& entry : LanguageNames) {
-        if (std::strcmp(entry[0], locale->language) == 0) {
-          found = entry[1];
-          known = true;
-          break;
-        }
-      }
-      if (known) break;
-    }
-    SDL_free(locales);
+  std::string found;
+  for (const SDL_Locale* locale = locales; locale && locale->language && found.empty(); ++locale) {
+    found = LanguageName(locale->language);
   }
-  return found;
+  if (locales) SDL_free(locales);
+  return found.empty() ? "English" : found;
 }
 
 Vec2 DesktopHost::ScreenSize() const { return _state->DrawableSize(); }
