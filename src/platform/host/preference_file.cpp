@@ -123,7 +123,7 @@ namespace {
 EM_JS(char*, StoredPreferences, (const char* key), {
   try {
     var text = window.localStorage.getItem(UTF8ToString(key));
-    if (text == = null) return 0;
+    if (text == null) return 0;
     var size = lengthBytesUTF8(text) + 1;
     var buffer = _malloc(size);
     stringToUTF8(text, buffer, size);

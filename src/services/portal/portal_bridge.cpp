@@ -13,7 +13,7 @@ namespace {
 EM_JS(int, ZelvoraInit, (), {
   try {
     var portal = window.zelvoraPortal;
-    return portal && typeof portal.init == = "function" && portal.init() ? 1 : 0;
+    return portal && typeof portal.init == "function" && portal.init() ? 1 : 0;
   } catch (e) {
     console.warn("The portal could not start: " + e);
     return 0;
@@ -22,7 +22,7 @@ EM_JS(int, ZelvoraInit, (), {
 EM_JS(void, ZelvoraSubmitStat, (const char* stat, int value), {
   try {
     var portal = window.zelvoraPortal;
-    if (portal&& typeof portal.submitStat == = "function")
+    if (portal && typeof portal.submitStat == "function")
       portal.submitStat(UTF8ToString(stat), value);
   } catch (e) {
     console.warn("The portal refused a stat: " + e);

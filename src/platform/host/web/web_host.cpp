@@ -33,7 +33,7 @@ EM_JS(char*, PageLanguages, (), {
 
 EM_JS(void, ShowProblemOnPage, (const char* text), {
   var words = UTF8ToString(text);
-  if (typeof tamselShowProblem == = "function") {
+  if (typeof tamselShowProblem == "function") {
     tamselShowProblem(words);
   } else {
     console.warn(words);
@@ -41,7 +41,7 @@ EM_JS(void, ShowProblemOnPage, (const char* text), {
 });
 
 EM_JS(void, PageStarted, (), {
-  if (typeof tamselStarted == = "function") tamselStarted();
+  if (typeof tamselStarted == "function") tamselStarted();
 });
 
 }  // namespace
