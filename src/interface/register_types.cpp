@@ -119,7 +119,6 @@ void RegisterTypes() {
   RegisterType<MenuHeroesElementButton>();
   RegisterType<MenuHeroList>();
   RegisterType<MenuHeroListButton>();
-  RegisterType<MenuItemPopup>();
   RegisterType<MenuItemDisplay>();
   RegisterType<MenuItemList>();
   RegisterType<MenuMonsterAbilityList>();

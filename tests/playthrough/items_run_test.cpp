@@ -52,7 +52,7 @@ TEST_F(ItemsRun, BuyEquipMoveUnequipAndSellByPointer) {
   pointer.Click(TileOf(HudTiles(), bought));
   Step();
   ASSERT_TRUE(ItemInfoPopup::Active());
-  pointer.Click(Pointer::CentreOf(*Find("Interface/Items/Popup/Buttons/Inventory")));
+  pointer.Click(Pointer::CentreOf(*Find("Interface/ItemPopup/Buttons/Inventory")));
   Step();
   ASSERT_FALSE(bought->Carrier());
   ExpectEachCopyInOnePlace();

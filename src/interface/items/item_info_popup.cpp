@@ -69,6 +69,11 @@ const ItemInstance* ItemInfoPopup::Shown() {
   return _instance ? _instance->_itemInstance.get() : nullptr;
 }
 
+const Item* ItemInfoPopup::ShownItem() {
+  if (!Active()) return nullptr;
+  return _instance->_itemInstance ? &_instance->_itemInstance->item() : _instance->_item;
+}
+
 void ItemInfoPopup::Fill() {
   const Item* item = _itemInstance ? &_itemInstance->item() : _item;
   if (!item) return;

@@ -41,6 +41,8 @@ class ItemInfoPopup final : public Component {
   static bool Active();
   /// The copy shown, or none.
   static const ItemInstance* Shown();
+  /// The item shown, owned copy or catalogue entry, while the popup is open; none otherwise.
+  static const Item* ShownItem();
   static ItemInfoPopup* Instance() { return _instance; }
 
   void Swap();

@@ -4,6 +4,7 @@
 #include "game/abilities/monster_ability.h"
 #include "game/controller/tamsel_game_controller.h"
 #include "interface/abilities/monster_ability_details.h"
+#include "interface/items/item_info_popup.h"
 #include "interface/layout/quadrant_positioner.h"
 #include "items/economy/item_controller.h"
 #include "items/model/item.h"
@@ -48,44 +49,12 @@ void AddTile(const TemplateRef& prefab, Object& container, Set&& set) {
 
 }  // namespace
 
-void MenuItemPopup::Created() { _instance = this; }
-
-void MenuItemPopup::Destroyed() {
-  if (_instance == this) _instance = nullptr;
-}
-
-void MenuItemPopup::Activate(const Item& item, RectTransform& rect) {
-  if (!_instance) throw InvalidOperationError("the scene has no catalogue item popup");
-  MenuItemPopup& popup = *_instance;
-  popup._item = &item;
-  ShowItem(item, popup._itemFrame, popup._itemIcon);
-  if (popup._itemName) popup._itemName->text = item.Name();
-  if (popup._description) popup._description->text = item.Description();
-  if (auto* positioner = popup.GetObject().GetComponent<QuadrantPositioner>())
-    positioner->Activate(rect);
-}
-
-bool MenuItemPopup::Active() {
-  if (!_instance) return false;
-  auto* positioner = _instance->GetObject().GetComponent<QuadrantPositioner>();
-  return positioner && positioner->Active();
-}
-
-const Item* MenuItemPopup::Shown() { return Active() ? _instance->_item : nullptr; }
-
-void MenuItemPopup::Describe(Type<MenuItemPopup>& type) {
-  type.Field("_itemFrame", &MenuItemPopup::_itemFrame)
-      .Field("_itemIcon", &MenuItemPopup::_itemIcon)
-      .Field("_itemName", &MenuItemPopup::_itemName)
-      .Field("_description", &MenuItemPopup::_description);
-}
-
 void MenuItemDisplay::FirstFrame() {
   if (item) ShowItem(*item, itemFrame, itemIcon);
 }
 
 void MenuItemDisplay::PointerDown(PointerEvent&) {
-  _popupJustDismissed = item && MenuItemPopup::Shown() == item;
+  _popupJustDismissed = item && ItemInfoPopup::ShownItem() == item;
   ENamedTrigger::Do(kDismissPopups);
 }
 
@@ -94,7 +63,7 @@ void MenuItemDisplay::SummonPopup() {
     _popupJustDismissed = false;
     return;
   }
-  if (item) MenuItemPopup::Activate(*item, OwnRect(*this));
+  if (item) ItemInfoPopup::Activate(*item, OwnRect(*this));
 }
 
 void MenuItemDisplay::Describe(Type<MenuItemDisplay>& type) {

@@ -16,31 +16,8 @@ class Item;
 class MonsterAbility;
 class MonsterAbilityDetails;
 
-/// The catalogue's popup of one item: its framed icon, name and description, placed beside the
-/// tile that opened it. Template data closes it when popups are dismissed.
-class MenuItemPopup final : public Component {
- public:
-  Ref<Image> _itemFrame, _itemIcon;
-  Ref<tamsel::Text> _itemName, _description;
-
-  /// Shows `item` beside `rect`.
-  static void Activate(const Item& item, RectTransform& rect);
-  static bool Active();
-  /// The item shown, or none.
-  static const Item* Shown();
-
-  void Created() override;
-  void Destroyed() override;
-
-  static void Describe(Type<MenuItemPopup>& type);
-
- private:
-  static inline MenuItemPopup* _instance = nullptr;
-  const Item* _item = nullptr;
-};
-
-/// One item of the catalogue: its icon in the frame of its rarity. A press opens the item's popup;
-/// a second press on the same tile closes it.
+/// One item of the catalogue: its icon in the frame of its rarity. A press opens the game's item
+/// popup for it, without buttons; a second press on the same tile closes it.
 class MenuItemDisplay final : public Component {
  public:
   const Item* item = nullptr;

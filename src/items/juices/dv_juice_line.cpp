@@ -1,5 +1,6 @@
 #include "items/juices/dv_juice_line.h"
 
+#include <cmath>
 #include <string>
 
 #include "framework/extensions.h"
@@ -16,6 +17,8 @@ namespace {
 const Name kEffectiveness("juiceEffectiveness%");
 // The line that gives the effectiveness itself: scaling it by its own total would feed it back.
 constexpr const char* kEffectivenessLine = "effect_juiceEffectiveness%_global";
+// Population places come whole: a scaled meal gives the places it fully pays for.
+constexpr const char* kPopulationLine = "effect_maxPop";
 
 }  // namespace
 
@@ -53,11 +56,15 @@ ReactiveShare<float> DVJuiceLine::_GetReactive(const ContextPtr& context) {
   struct Inputs {
     std::shared_ptr<const ReadOnlyReactive<int>> count;
     std::shared_ptr<const ReadOnlyReactive<float>> amount, scale;
+    bool whole;
     float Value() const {
-      return static_cast<float>(count->Value()) * amount->Value() * scale->Value();
+      float value = static_cast<float>(count->Value()) * amount->Value() * scale->Value();
+      // The small allowance keeps 4 x 5 x 1.2 at 24 when the product lands a hair below it.
+      return whole ? std::floor(value + 1e-4f) : value;
     }
   };
-  auto inputs = std::make_shared<Inputs>(Inputs{count.obj, amount.obj, scale.obj});
+  bool whole = std::string(amounts.formatKey) == kPopulationLine;
+  auto inputs = std::make_shared<Inputs>(Inputs{count.obj, amount.obj, scale.obj, whole});
   auto result = std::make_shared<ReactiveValue<float>>(inputs->Value());
   ReactiveShare<float> share(result);
   std::weak_ptr<ReactiveValue<float>> weak = result;

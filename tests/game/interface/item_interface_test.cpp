@@ -183,7 +183,7 @@ class ItemSwitcherTest : public ItemInterfaceTest {
     return at;
   }
   static Object* PopupButton(const char* name) {
-    return Find(std::string("Interface/Items/Popup/Buttons/") + name);
+    return Find(std::string("Interface/ItemPopup/Buttons/") + name);
   }
 };
 
@@ -205,7 +205,7 @@ TEST_F(ItemSwitcherTest, FromTheInventoryAFullHeroTakesTheCopyOnceASlotIsFreedOr
   pointer.Click(Pointer::CentreOf(*ItemSwitcher::IncomingTile()));
   Step();
   ASSERT_TRUE(ItemInfoPopup::Active());
-  EXPECT_FALSE(Find("Interface/Items/Popup/Buttons")->ActiveSelf());
+  EXPECT_FALSE(Find("Interface/ItemPopup/Buttons")->ActiveSelf());
 
   // Cancelling leaves everything where it was.
   ItemSwitcher::Instance()->Cancel();
@@ -272,8 +272,8 @@ TEST_F(ItemInterfaceTest, AJuiceIsDrunkByTheHeroItIsDroppedOnAndAPatronJuiceFrom
   pointer.Click(at);
   Step();
   ASSERT_TRUE(ItemInfoPopup::Active());
-  Object* drink = Find("Interface/Items/Popup/Buttons/Consume");
-  Object* unequip = Find("Interface/Items/Popup/Buttons/Inventory");
+  Object* drink = Find("Interface/ItemPopup/Buttons/Consume");
+  Object* unequip = Find("Interface/ItemPopup/Buttons/Inventory");
   EXPECT_TRUE(drink->ActiveSelf());
   EXPECT_FALSE(unequip->ActiveSelf());
   float maxPopulation =
@@ -300,7 +300,7 @@ TEST_F(ItemInterfaceTest, ThePopupDescribesTheCopySellsItAndASecondTapClosesIt) 
       popup._sellPrice->text.find(std::to_string(static_cast<int>(sword->item().SellAmount()))),
       std::string::npos)
       << popup._sellPrice->text;
-  EXPECT_FALSE(Find("Interface/Items/Popup/Buttons/Inventory")->ActiveSelf());
+  EXPECT_FALSE(Find("Interface/ItemPopup/Buttons/Inventory")->ActiveSelf());
 
   pointer.Click(at);
   Step();
@@ -309,7 +309,7 @@ TEST_F(ItemInterfaceTest, ThePopupDescribesTheCopySellsItAndASecondTapClosesIt) 
   pointer.Click(at);
   Step();
   SetGold(0);
-  pointer.Click(Pointer::CentreOf(*Find("Interface/Items/Popup/Buttons/Sell")));
+  pointer.Click(Pointer::CentreOf(*Find("Interface/ItemPopup/Buttons/Sell")));
   Step();
   EXPECT_FLOAT_EQ(Gold(), sword->item().SellAmount());
   EXPECT_FALSE(ItemInfoPopup::Active());

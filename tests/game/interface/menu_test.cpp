@@ -13,6 +13,7 @@
 #include "heroes/details/hero_details.h"
 #include "interface/abilities/monster_ability_details.h"
 #include "interface/effects/lighting.h"
+#include "interface/items/item_info_popup.h"
 #include "interface/layout/quadrant_positioner.h"
 #include "interface/menus/menu.h"
 #include "interface/menus/menu_catalogue.h"
@@ -263,12 +264,13 @@ TEST_F(MenuTest, EveryCatalogueEntryShowsAFilledNameAndDescription) {
   std::vector<Object*> tiles = ItemTiles();
   EXPECT_EQ(tiles.size(), ItemController::AllItems().size());
   EXPECT_GT(tiles.size(), 100u);
-  const std::string popup = std::string(MenuPath) + "/ItemPopup";
+  const std::string popup = "Interface/ItemPopup";
   for (Object* tile : tiles) {
     const Item& item = *tile->GetComponent<MenuItemDisplay>()->item;
     TapTile(*tile);
-    ASSERT_EQ(MenuItemPopup::Shown(), &item) << item.Key();
-    expectFinished(TextAt(popup + "/Name"), item.Key() + " name");
+    ASSERT_EQ(ItemInfoPopup::ShownItem(), &item) << item.Key();
+    expectFinished(TextAt(popup + "/Head/Name"), item.Key() + " name");
+    EXPECT_FALSE(scene().Find(popup + "/Buttons")->ActiveSelf()) << item.Key();
     std::string description = TextAt(popup + "/Description");
     EXPECT_FALSE(description.empty()) << item.Key();
     EXPECT_EQ(description.find('{'), std::string::npos) << item.Key() << ": " << description;
@@ -306,16 +308,16 @@ TEST_F(MenuTest, ASecondTapOnAnItemTileClosesItsPopupAndAnotherTileTakesIt) {
   Disposable count =
       ENamedTrigger::Subscribe(Name("dismissPopups"), [&](const MemberPtr&) { ++dismissed; });
   pointer.Click(Pointer::CentreOf(*tiles[0]));
-  EXPECT_EQ(MenuItemPopup::Shown(), first);
+  EXPECT_EQ(ItemInfoPopup::ShownItem(), first);
   pointer.Click(Pointer::CentreOf(*tiles[1]));
-  EXPECT_EQ(MenuItemPopup::Shown(), second);
+  EXPECT_EQ(ItemInfoPopup::ShownItem(), second);
   pointer.Click(Pointer::CentreOf(*tiles[1]));
-  EXPECT_EQ(MenuItemPopup::Shown(), nullptr);
+  EXPECT_EQ(ItemInfoPopup::ShownItem(), nullptr);
   EXPECT_EQ(dismissed, 3);
   // Closing the menu leaves no popup behind.
   pointer.Click(Pointer::CentreOf(*tiles[0]));
   pointer.Click(In("Close"));
-  EXPECT_FALSE(MenuItemPopup::Active());
+  EXPECT_FALSE(ItemInfoPopup::Active());
 }
 
 // Every page of the menu, the hero details and an item popup, at the smallest and largest screens,
@@ -353,7 +355,7 @@ TEST_F(MenuTest, PagesHoldOnEveryScreenAndScale) {
       EXPECT_LE(box.high.y, screen.y + 0.5f) << what;
     }
   };
-  const std::string popup = std::string(MenuPath) + "/ItemPopup";
+  const std::string popup = "Interface/ItemPopup";
   for (Vec2 screen : screens) {
     for (int scale = 0; scale < 3; ++scale) {
       std::string where = std::to_string(static_cast<int>(screen.x)) + "x" +
@@ -392,7 +394,7 @@ TEST_F(MenuTest, PagesHoldOnEveryScreenAndScale) {
       for (Object* tile : {ItemTiles().front(), ItemTiles().back()}) {
         TapTile(*tile);
         Step(2);
-        ASSERT_TRUE(MenuItemPopup::Active());
+        ASSERT_TRUE(ItemInfoPopup::Active());
         Box box = boxOf(*scene().Find(popup));
         EXPECT_GE(box.low.x, -0.5f);
         EXPECT_GE(box.low.y, -0.5f);

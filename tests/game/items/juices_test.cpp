@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <map>
 #include <string>
 
@@ -111,21 +112,25 @@ class JuicesTest : public UnitTest {
 TEST_F(JuicesTest, EveryLineIsItsModifierTimesTheStackAtTheDrinkersLevelAndEffectiveness) {
   AddStat(Patron::HM(), "juiceEffectiveness%", 0.5f);
   // The Patron drinks every consumable, so its stats are its own base plus the lines of all of
-  // them, each stack at the effectiveness of now.
+  // them, each stack at the effectiveness of now; population places come whole, meal by meal.
   std::map<std::string, float> patronBase;
   for (const auto& [formatKey, stat] : StatOfLine())
     patronBase[formatKey] = Read(Patron::HM(), stat);
   auto onPatron = [&](const std::string& formatKey) {
+    bool givesScale = formatKey == "effect_juiceEffectiveness%_global";
+    bool whole = formatKey == "effect_maxPop";
+    float scale = givesScale ? 1 : Effectiveness();
     float sum = 0;
     for (const char* name : kJuiceTemplates) {
       const StackingJuice& juice = JuiceOf(name);
       if (!juice.IsForPatron()) continue;
-      for (const JuiceLine& line : juice.Lines())
-        if (line.formatKey == formatKey)
-          sum += static_cast<float>(Stack(Patron::HM(), juice)) * line.base;
+      for (const JuiceLine& line : juice.Lines()) {
+        if (line.formatKey != formatKey) continue;
+        float amount = static_cast<float>(Stack(Patron::HM(), juice)) * line.base * scale;
+        sum += whole ? std::floor(amount + 1e-4f) : amount;
+      }
     }
-    bool givesScale = formatKey == "effect_juiceEffectiveness%_global";
-    return patronBase[formatKey] + sum * (givesScale ? 1 : Effectiveness());
+    return patronBase[formatKey] + sum;
   };
   float x = 0;
   for (const char* name : kJuiceTemplates) {
@@ -189,15 +194,18 @@ TEST_F(JuicesTest, TheImmediateEffectsActAtEveryDrink) {
   EXPECT_FLOAT_EQ(Resource(hero.HM(), "experience"), xp + 140);
 
   float life = Resource(Patron::HM(), "patronLife");
-  float population =
-      DVMeta<float>::GetOrDefault(Patron::HM(), Name("maxCalculated_population"), false);
-  for (int i = 0; i < 4; ++i) Drink("items/juices/feast_of_epic_proportions", nullptr);
+  auto maxPopulation = [] {
+    return DVMeta<float>::GetOrDefault(Patron::HM(), Name("maxCalculated_population"), false);
+  };
+  float population = maxPopulation();
+  // One feast scales its five places by 1.05, but places come whole.
+  Drink("items/juices/feast_of_epic_proportions", nullptr);
+  EXPECT_FLOAT_EQ(maxPopulation(), population + 5);
+  for (int i = 1; i < 4; ++i) Drink("items/juices/feast_of_epic_proportions", nullptr);
   EXPECT_FLOAT_EQ(Resource(Patron::HM(), "patronLife"), life + 80);
   EXPECT_FLOAT_EQ(Effectiveness(), 1.2f);
   // The feasts' lasting lines grow with the effectiveness they give.
-  EXPECT_FLOAT_EQ(
-      DVMeta<float>::GetOrDefault(Patron::HM(), Name("maxCalculated_population"), false),
-      population + 4 * 5 * 1.2f);
+  EXPECT_FLOAT_EQ(maxPopulation(), population + 4 * 5 * 1.2f);
   // The Patron's effectiveness scales the next Cosmic Revelation's experience too.
   Drink("items/juices/juice_of_cosmic_revelation", &hero);
   EXPECT_FLOAT_EQ(Resource(hero.HM(), "experience"), xp + 140 + 84);
