@@ -1,5 +1,8 @@
 #include "game/register_types.h"
 
+#include "framework/values/constant_values.h"
+#include "framework/values/kind_names.h"
+#include "framework/values/logic_values.h"
 #include "game/abilities/aura_abilities.h"
 #include "game/abilities/item_abilities.h"
 #include "game/abilities/marking_abilities.h"
@@ -30,6 +33,16 @@
 #include "game/waves/waypoint.h"
 #include "platform/data/asset.h"
 #include "platform/data/type.h"
+
+namespace tamsel {
+
+// Data names a waypoint as the argument of a generic value: `DVConstant(Waypoint)`.
+template <>
+struct ArgName<Ref<Waypoint>> {
+  static constexpr const char* value = "Waypoint";
+};
+
+}  // namespace tamsel
 
 namespace tamsel::game {
 
@@ -86,6 +99,9 @@ void RegisterTypes() {
   RegisterType<DWaves>();
   RegisterType<Spawner>();
   RegisterType<Waypoint>();
+  RegisterType<DynamicValue<Ref<Waypoint>>>();
+  RegisterType<DVConstant<Ref<Waypoint>>>();
+  RegisterType<DVBranch<Ref<Waypoint>>>();
   RegisterType<_DVWaypointRandomPoint>();
   RegisterType<Monster>();
   RegisterType<_OMonsterNavigateToEnd>();

@@ -8,6 +8,7 @@
 #include "framework/hierarchy/duration.h"
 #include "framework/hierarchy/hm_behaviour.h"
 #include "framework/scene_statics.h"
+#include "framework/values/dynamic_value.h"
 #include "platform/core/error.h"
 #include "platform/core/math.h"
 #include "platform/core/random.h"
@@ -107,7 +108,13 @@ void HierarchyMember::RemoveChild(const HierarchyMember& child) {
 }
 
 MemberPtr HierarchyMember::GetAncestor(int depth) {
-  if (depth < 0) return nullptr;
+  if (depth < 0) {
+    // No ancestor lies at a negative depth, but the question still reads the whole chain, so the
+    // chain is as fixed afterwards as after any other lookup.
+    MemberPtr at = HierarchyParent();
+    while (at) at = at->HierarchyParent();
+    return nullptr;
+  }
   MemberPtr at = Self();
   for (int i = 0; i < depth && at; ++i) at = at->HierarchyParent();
   return at;
@@ -302,20 +309,43 @@ void HierarchyMember::ApplyLabels(std::vector<LabelPath> labels) {
   _labels = std::make_unique<std::vector<LabelPath>>(std::move(labels));
 }
 
-MemberSet HierarchyMember::QueryLabel(const LabelPath& path) {
-  if (path.empty()) throw ArgumentMissingError("A label query needs at least one fragment.");
-  LabelIndex& index = Labels();
+namespace {
+
+/// Walks the label index along `count` fragments, asking `fragment(i)` for each as it is reached;
+/// the node at the end, or none when a fragment leads nowhere.
+template <class Fragment>
+const LabelNode* WalkLabels(LabelIndex& index, size_t count, Fragment&& fragment) {
+  if (count == 0) throw ArgumentMissingError("A label query needs at least one fragment.");
   const LabelNode* current = nullptr;
-  for (Name fragment : path) {
-    auto found = index.nodes.find(LabelKey{fragment, current});
-    if (found == index.nodes.end()) return MemberSet();
+  for (size_t i = 0; i < count; ++i) {
+    auto found = index.nodes.find(LabelKey{fragment(i), current});
+    if (found == index.nodes.end()) return nullptr;
     current = found->second.get();
   }
+  return current;
+}
+
+MemberSet MembersAt(const LabelNode* node) {
   MemberSet result;
-  for (const auto& weak : current->members) {
+  if (!node) return result;
+  for (const auto& weak : node->members) {
     if (MemberPtr member = weak.lock()) result.Add(member);
   }
   return result;
+}
+
+}  // namespace
+
+MemberSet HierarchyMember::QueryLabel(const LabelPath& path) {
+  return MembersAt(WalkLabels(Labels(), path.size(), [&path](size_t i) { return path[i]; }));
+}
+
+MemberSet HierarchyMember::QueryLabel(const std::vector<DV<MaybeText>>& parts,
+                                      const ContextPtr& context) {
+  return MembersAt(WalkLabels(Labels(), parts.size(), [&](size_t i) {
+    MaybeText text = parts[i] ? parts[i]->Get(context) : std::nullopt;
+    return text ? Name(*text) : Name();
+  }));
 }
 
 void HierarchyMember::ClearLabelStatics() { Labels().nodes.clear(); }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "framework/hierarchy/category_set.h"
@@ -18,6 +20,8 @@ namespace tamsel {
 
 class HMBehaviour;
 class Duration;
+template <class T>
+class DynamicValue;
 class Context;
 class Object;
 class Collider;
@@ -82,6 +86,11 @@ class HierarchyMember : public Shared {
   void ApplyLabels(std::vector<LabelPath> labels);
   const std::vector<LabelPath>* AppliedLabels() const { return _labels.get(); }
   static MemberSet QueryLabel(const LabelPath& path);
+  /// The same, each fragment computed on `context` only when the walk reaches it: a walk that stops
+  /// at a missing fragment leaves the later parts unasked.
+  static MemberSet QueryLabel(
+      const std::vector<std::shared_ptr<DynamicValue<std::optional<std::string>>>>& parts,
+      const std::shared_ptr<Context>& context);
   static void ClearLabelStatics();
 
   /// Destroys this member and everything below it; later calls do nothing.

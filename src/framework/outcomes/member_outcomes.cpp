@@ -46,15 +46,15 @@ void OPickHMs::Describe(Type<OPickHMs>& type) {
 // ---- destroying
 
 void ODestroyRecursive::Do(const LabelPath& path) {
-  Do([&path] { return path; });
+  DestroyAll([&path] { return HierarchyMember::QueryLabel(path); });
 }
 
-void ODestroyRecursive::Do(const std::function<LabelPath()>& path) {
+void ODestroyRecursive::DestroyAll(const std::function<MemberSet()>& query) {
   // A member keeps its labels until its own destruction is over, so a query may find members
   // already on their way out; a pass that finds nothing else ends the loop.
   for (;;) {
     bool destroyedAny = false;
-    for (const MemberPtr& member : HierarchyMember::QueryLabel(path())) {
+    for (const MemberPtr& member : query()) {
       if (member->Destroyed()) continue;
       member->Destroy();
       destroyedAny = true;
@@ -68,15 +68,8 @@ void ODestroyRecursive::DoOutcome(const ContextPtr& context) {
     Do(label);
     return;
   }
-  Do([this, &context] {
-    LabelPath path;
-    path.reserve(label_D.size());
-    for (const DV<MaybeText>& part : label_D) {
-      MaybeText text = part ? part->Get(context) : std::nullopt;
-      path.push_back(text ? Name(*text) : Name());
-    }
-    return path;
-  });
+  // The parts are asked afresh at each query, and only as far as the walk gets.
+  DestroyAll([this, &context] { return HierarchyMember::QueryLabel(label_D, context); });
 }
 
 void ODestroyRecursive::Describe(Type<ODestroyRecursive>& type) {

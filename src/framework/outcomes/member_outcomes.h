@@ -47,8 +47,10 @@ class ODestroyRecursive final : public Outcome {
   static void Describe(Type<ODestroyRecursive>& type);
 
   static void Do(const LabelPath& path);
-  /// The same, with the path read afresh before each query.
-  static void Do(const std::function<LabelPath()>& path);
+
+ private:
+  /// Destroys what `query` finds, asking again after each pass until a pass destroys nothing.
+  static void DestroyAll(const std::function<MemberSet()>& query);
 };
 
 /// Destroys a scene object: `gameObject_D`'s, else `gameObject`, else the destination's; failing

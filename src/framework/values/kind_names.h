@@ -9,6 +9,7 @@
 
 namespace tamsel {
 
+class Animator;
 class HierarchyMember;
 class Object;
 class AnySet;
@@ -46,6 +47,7 @@ TAMSEL_ARG_NAME(SpriteRef, "Sprite")
 TAMSEL_ARG_NAME(Ref<Object>, "GameObject")
 TAMSEL_ARG_NAME(TransformRef, "Transform")
 TAMSEL_ARG_NAME(Ref<Button>, "Button")
+TAMSEL_ARG_NAME(Ref<Animator>, "Animator")
 #undef TAMSEL_ARG_NAME
 
 /// The closed-type names that the registration under way adds to the kind it describes.

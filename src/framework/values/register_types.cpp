@@ -14,6 +14,7 @@
 #include "framework/values/scene_values.h"
 #include "framework/values/set_values.h"
 #include "framework/values/state_readers.h"
+#include "platform/animation/animator.h"
 #include "platform/data/type.h"
 #include "platform/ui/button.h"
 
@@ -47,7 +48,7 @@ void RegisterValueTypes() {
   // Every field of type DV<T> or DVR<T> accepts every kind of that T.
   Bases<bool, int, float, MaybeText, Any, DurationPtr, EventRef, Member, MaybeMembers,
         CategorySetPtr, ContextAction, TextFunc, SpriteFunc, Vec4, Object_, Quat, RaycastHit,
-        SpriteRef, TransformRef, Ref<Button>, Vec2, Vec3>();
+        SpriteRef, TransformRef, Ref<Button>, Ref<Animator>, Vec2, Vec3>();
   ReactiveBases<bool, int, float, MaybeText, Any, EventRef, Member, ContextAction, TextFunc, Vec4,
                 RaycastHit, Object_, TransformRef, Ref<Button>, Vec2, Vec3, CategorySetPtr>();
   RegisterType<DynamicValueHMs>();
@@ -70,6 +71,7 @@ void RegisterValueTypes() {
   Kind<DVConstant<Any>>({"DVConstantObject"});
   Kind<DVConstant<SpriteRef>>();
   Kind<DVConstant<Object_>>({"DVConstantGameObject"});
+  Kind<DVConstant<Ref<Animator>>>();
   Kind<DVConstantReactive<bool>>({"DVConstantReactiveBool"});
   Kind<DVConstantReactive<float>>({"DVConstantReactiveFloat"});
   Kind<DVConstantReactive<Any>>();

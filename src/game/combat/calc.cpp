@@ -90,8 +90,11 @@ ReactiveShare<float> Calc::DamageOverTimeSD(ReactiveFloat amountPerTick, Name re
   DisposableBag& held = out.ExtraDisposables();
   std::vector<ReactiveFloat> inputs;
   if (amountPerTick) inputs.push_back(amountPerTick);
-  if (outgoingMultiplier) inputs.push_back(outgoingMultiplier);
-  if (!HasAegis(Dest(context))) {
+  // The factors multiply in a fixed order (outgoing, the multiplier, incoming), so a tick comes
+  // out the same to the last bit as the same change made at once.
+  if (HasAegis(Dest(context))) {
+    if (outgoingMultiplier) inputs.push_back(outgoingMultiplier);
+  } else {
     CategorySetPtr categories = HMCommons::CombinedCategories(context);
     auto take = [&](const MemberPtr& member, Name key) {
       if (!member) return;
@@ -101,6 +104,7 @@ ReactiveShare<float> Calc::DamageOverTimeSD(ReactiveFloat amountPerTick, Name re
     };
     take(Src(context), kOChangePct);
     take(Src(context), kOChangeMul);
+    if (outgoingMultiplier) inputs.push_back(outgoingMultiplier);
     take(Dest(context), kIChangePct);
     take(Dest(context), kIChangeMul);
   }

@@ -3,6 +3,7 @@
 #include "framework/events/named_trigger.h"
 #include "game/abilities/monster_ability.h"
 #include "game/controller/tamsel_game_controller.h"
+#include "game/waves/wave_controller.h"
 #include "interface/abilities/monster_ability_details.h"
 #include "interface/items/item_info_popup.h"
 #include "interface/layout/quadrant_positioner.h"
@@ -87,8 +88,9 @@ void MenuItemList::Describe(Type<MenuItemList>& type) {
 }
 
 void MenuMonsterAbilityList::FirstFrame() {
-  if (!container) return;
-  for (const TemplateRef& entry : abilities) {
+  const WaveController* waves = WaveController::Instance();
+  if (!container || !waves) return;
+  for (const TemplateRef& entry : waves->_allMonsterAbilities) {
     const auto* ability = entry.Get().GetComponent<MonsterAbility>();
     if (!ability)
       throw InvalidOperationError("\"" + entry.name.Str() + "\" is not a monster ability");
@@ -101,8 +103,7 @@ void MenuMonsterAbilityList::FirstFrame() {
 }
 
 void MenuMonsterAbilityList::Describe(Type<MenuMonsterAbilityList>& type) {
-  type.Field("abilities", &MenuMonsterAbilityList::abilities)
-      .Field("tilePrefab", &MenuMonsterAbilityList::tilePrefab)
+  type.Field("tilePrefab", &MenuMonsterAbilityList::tilePrefab)
       .Field("container", &MenuMonsterAbilityList::container)
       .Field("popup", &MenuMonsterAbilityList::popup);
 }

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <vector>
-
 #include "platform/data/template.h"
 #include "platform/data/type.h"
 #include "platform/scene/component.h"
@@ -46,10 +44,10 @@ class MenuItemList final : public Component {
   static void Describe(Type<MenuItemList>& type);
 };
 
-/// Fills the catalogue's monster ability page with a tile for each ability template it lists.
+/// Fills the catalogue's monster ability page with a tile for each ability of the scene's wave
+/// controller, in its order.
 class MenuMonsterAbilityList final : public Component {
  public:
-  std::vector<TemplateRef> abilities;
   TemplateRef tilePrefab;
   Ref<Object> container;
   /// The menu's own ability popup, drawn above the menu window.

@@ -47,6 +47,12 @@ TEST_F(Members, ParentIsFixedByItsFirstRead) {
   EXPECT_EQ(child->HierarchyParent(), b);
   EXPECT_THROW(child->SetHierarchyParent(a), NotSupportedError);
   EXPECT_EQ(child->HierarchyParent(), b);
+
+  // Asking for an ancestor at a negative depth finds none but still reads the whole chain.
+  MemberPtr root = Make(), middle = Make(root), leaf = Make(middle);
+  EXPECT_EQ(leaf->GetAncestor(-1), nullptr);
+  EXPECT_THROW(leaf->SetHierarchyParent(root), NotSupportedError);
+  EXPECT_THROW(middle->SetHierarchyParent(nullptr), NotSupportedError);
 }
 
 TEST_F(Members, StoresAreBorrowedFromTheNearestOwner) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/values/constant_values.h"
 #include "outcome_fixture.h"
 #include "platform/scene/scene.h"
 
@@ -86,6 +87,23 @@ TEST_F(MemberOutcomes, DestroyRecursiveTakesDownLateComersAndEnds) {
   outcome.DoOutcome(Context::Make(nullptr, nullptr));
   for (const MemberPtr& m : {a, b, c, late}) EXPECT_TRUE(m->Destroyed());
   EXPECT_FALSE(bystander->Destroyed());
+
+  // A computed path is asked part by part: past a fragment that leads nowhere, nothing more.
+  int asked = 0;
+  auto counted = std::make_shared<DVFunc<MaybeText>>();
+  counted->func = [&asked]() -> MaybeText {
+    ++asked;
+    return std::string("other");
+  };
+  ODestroyRecursive nowhere;
+  nowhere.label_D = {testing::Constant<MaybeText>(std::string("g9")), counted};
+  nowhere.DoOutcome(Context::Make(nullptr, nullptr));
+  EXPECT_EQ(asked, 0);
+  nowhere.label_D.front() = testing::Constant<MaybeText>(std::string("g1"));
+  nowhere.DoOutcome(Context::Make(nullptr, nullptr));
+  EXPECT_TRUE(bystander->Destroyed());
+  // Asked by the pass that destroyed it; the next pass stopped at "g1", which nobody carries now.
+  EXPECT_EQ(asked, 1);
 }
 
 TEST_F(MemberOutcomes, DestroyGameObjectFallsBackToTheDestinationThenTheTriggersObject) {
