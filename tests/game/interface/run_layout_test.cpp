@@ -113,7 +113,8 @@ class RunLayoutTest : public ItemInterfaceTest {
 };
 
 // The field as a run opens, with the inventory open: the strip, the waves to come, the first
-// hint, the offers, the bag and its panel, the buttons at the lower right and the menu button.
+// hint, the offers, the bag and its panel, the buttons at the lower right and the menu button;
+// then the end of the run over it all.
 TEST_F(RunLayoutTest, TheRunsPanelsHoldOnEveryScreenAndScale) {
   Give("stat/rusty_sword");
   FillOffers();
@@ -142,6 +143,17 @@ TEST_F(RunLayoutTest, TheRunsPanelsHoldOnEveryScreenAndScale) {
                                "Interface/Items/Inventory/Panel/Shop/Common",
                                "Interface/Items/Inventory/Panel/Shop/Epic"})
         ExpectPressLands(At(path), where + " " + path);
+
+      // The end of a run, as the scene shows it over everything.
+      Object& end = At("Interface/GameOver");
+      end.SetActive(true);
+      Step(2);
+      ExpectOnScreen(At("Interface/GameOver/Panel"), where + " game over");
+      ExpectTextsFit(end, where + " game over");
+      for (const char* button : {"PlayAgain", "Title"})
+        ExpectPressLands(At(std::string("Interface/GameOver/Panel/") + button), where + button);
+      end.SetActive(false);
+      Step();
     }
   }
 }
