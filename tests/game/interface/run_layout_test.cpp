@@ -13,6 +13,7 @@
 #include "game/offers/available_hero_controller.h"
 #include "interface/hero_info/hero_info_popup.h"
 #include "interface/items/item_info_popup.h"
+#include "interface/items/item_switcher.h"
 #include "item_fixture.h"
 #include "platform/ui/button.h"
 #include "platform/ui/event_system.h"
@@ -159,9 +160,14 @@ TEST_F(RunLayoutTest, TheRunsPanelsHoldOnEveryScreenAndScale) {
 }
 
 // A selected hero with the widest row of buttons (the Blacksmith's target picker, sell and
-// upgrade), its item slots, the target bar it opens, an offer's popup and an item's popup.
+// upgrade) and every item slot filled, the target bar it opens, an offer's popup, an item's popup
+// and the switcher for one copy too many.
 TEST_F(RunLayoutTest, TheHeroDisplayAndThePopupsHoldOnEveryScreenAndScale) {
   HeroBase& smith = Place("blacksmith_1", Vec2(560, 380));
+  while (smith.Items().Count() < static_cast<size_t>(smith.itemLimit)) {
+    Give("stat/amulet_of_greed")->AssignTo(&smith);
+    Step();
+  }
   Copy sword = Give("stat/rusty_sword");
   for (Vec2 screen : Screens) {
     for (int scale = 0; scale < 3; ++scale) {
@@ -204,6 +210,18 @@ TEST_F(RunLayoutTest, TheHeroDisplayAndThePopupsHoldOnEveryScreenAndScale) {
       ExpectTextsFit(At("Interface/Items/Popup"), where + " item popup");
       pointer.Click(TileOf(InventoryTiles(), sword));
       Step(20);
+
+      // One more copy for the full hero brings the switcher down under the strip.
+      ItemSwitcher::Activate(nullptr, &smith, sword);
+      Step(40);
+      Object& switcher = At("Interface/Items/Switcher");
+      ExpectOnScreen(switcher, where + " switcher");
+      ExpectTextsFit(switcher, where + " switcher");
+      EXPECT_FALSE(Overlap(BoxOf(switcher), BoxOf(At("Interface/TopStrip")))) << where;
+      ExpectPressLands(At("Interface/Items/Switcher/Cancel"), where + " switcher cancel");
+      pointer.Click("Interface/Items/Switcher/Cancel");
+      Step(40);
+      ASSERT_FALSE(ItemSwitcher::Active) << where;
     }
   }
 }
