@@ -98,6 +98,8 @@ void RegisterTypes() {
   RegisterType<InnerScaler>();
   RegisterType<LayoutMatchHeight>();
   RegisterType<FitToParent>();
+  RegisterType<UprightPlacement>();
+  RegisterType<KeepOnScreen>();
   RegisterType<SpeedButton>();
   RegisterType<StartNextWaveButton>();
   RegisterType<ValueLabel>();

@@ -1,12 +1,14 @@
 #include "interface/layout/popup_widgets.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "framework/events/named_trigger.h"
 #include "interface/layout/quadrant_positioner.h"
 #include "interface/settings/settings.h"
 #include "platform/core/error.h"
+#include "platform/host/host.h"
 #include "platform/scene/object.h"
 #include "platform/scene/time.h"
 #include "platform/ui/button.h"
@@ -159,5 +161,70 @@ void FitToParent::LateFrame() {
 }
 
 void FitToParent::Describe(Type<FitToParent>& type) { type.Field("margin", &FitToParent::margin); }
+
+void UprightPlacement::FirstFrame() {
+  RectTransform& rect = OwnRect(*this);
+  _wide = Place{rect.anchorMin,        rect.anchorMax, rect.pivot,
+                rect.anchoredPosition, rect.sizeDelta, rect.GetTransform().LocalScale().x};
+  Apply();
+}
+
+void UprightPlacement::Apply() {
+  if (!Host::Exists()) return;
+  Vec2 screen = Host::Get().ScreenSize();
+  bool upright = screen.y > screen.x;
+  if (_upright == upright) return;
+  _upright = upright;
+  const Place tall{anchorMin, anchorMax, pivot, anchoredPosition, sizeDelta, scale};
+  const Place& place = upright ? tall : _wide;
+  RectTransform& rect = OwnRect(*this);
+  rect.anchorMin = place.anchorMin;
+  rect.anchorMax = place.anchorMax;
+  rect.pivot = place.pivot;
+  rect.anchoredPosition = place.anchoredPosition;
+  rect.sizeDelta = place.sizeDelta;
+  if (scale != 1 || _wide.scale != 1) rect.GetTransform().SetLocalScale(Vec3(place.scale));
+}
+
+void UprightPlacement::Describe(Type<UprightPlacement>& type) {
+  type.Field("anchorMin", &UprightPlacement::anchorMin)
+      .Field("anchorMax", &UprightPlacement::anchorMax)
+      .Field("pivot", &UprightPlacement::pivot)
+      .Field("anchoredPosition", &UprightPlacement::anchoredPosition)
+      .Field("sizeDelta", &UprightPlacement::sizeDelta)
+      .Field("scale", &UprightPlacement::scale);
+}
+
+void KeepOnScreen::LateFrame() {
+  if (!Host::Exists()) return;
+  RectTransform& rect = OwnRect(*this);
+  if (!_written || rect.anchoredPosition != *_written) _base = rect.anchoredPosition;
+  // The last layout placed the rectangle with the last shift; take that shift away first.
+  std::array<Vec3, 4> corners = rect.WorldCorners();
+  Vec2 low(corners[0]), high(corners[2]);
+  Vec2 size = rect.Rect().size;
+  if (size.x <= 0 || size.y <= 0) return;
+  Vec2 perUnit = (high - low) / size;
+  Vec2 lastShift = (rect.anchoredPosition - *_base) * perUnit;
+  low -= lastShift;
+  high -= lastShift;
+  Vec2 screen = Host::Get().ScreenSize();
+  Vec2 room = Vec2(margin) * perUnit;
+  Vec2 shift(0);
+  for (int axis = 0; axis < 2; ++axis) {
+    if (high[axis] - low[axis] > screen[axis] - 2 * room[axis])
+      shift[axis] = (screen[axis] - low[axis] - high[axis]) * 0.5f;  // too big: centre it
+    else if (low[axis] < room[axis])
+      shift[axis] = room[axis] - low[axis];
+    else if (high[axis] > screen[axis] - room[axis])
+      shift[axis] = screen[axis] - room[axis] - high[axis];
+  }
+  rect.anchoredPosition = *_base + shift / perUnit;
+  _written = rect.anchoredPosition;
+}
+
+void KeepOnScreen::Describe(Type<KeepOnScreen>& type) {
+  type.Field("margin", &KeepOnScreen::margin);
+}
 
 }  // namespace tamsel

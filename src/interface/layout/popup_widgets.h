@@ -104,4 +104,48 @@ class FitToParent final : public Component {
   static void Describe(Type<FitToParent>& type);
 };
 
+/// A second place for a panel on a screen taller than wide (a phone held upright), where the rows
+/// laid out for a wide screen do not fit side by side. The panel takes it whenever the screen is
+/// upright and goes back to its own place when the screen turns again.
+class UprightPlacement final : public Component {
+ public:
+  Vec2 anchorMin{0.5f}, anchorMax{0.5f}, pivot{0.5f}, anchoredPosition{0}, sizeDelta{100};
+  /// The panel's uniform scale while upright; left alone when this and the panel's own are 1, so
+  /// that a panel which fits itself to its parent keeps doing so.
+  float scale = 1;
+
+  /// Whether the upright place is in use, as of the last frame.
+  bool Upright() const { return _upright.value_or(false); }
+
+  void FirstFrame() override;
+  void LateFrame() override { Apply(); }
+
+  static void Describe(Type<UprightPlacement>& type);
+
+ private:
+  struct Place {
+    Vec2 anchorMin, anchorMax, pivot, anchoredPosition, sizeDelta;
+    float scale = 1;
+  };
+  void Apply();
+
+  Place _wide;
+  std::optional<bool> _upright;
+};
+
+/// Shifts a panel that follows something on the field (a hero, a spot being chosen) just enough to
+/// keep it whole on the screen with a margin. A position set by other code since the last frame
+/// becomes the new place to shift from.
+class KeepOnScreen final : public Component {
+ public:
+  float margin = 8;
+
+  void LateFrame() override;
+
+  static void Describe(Type<KeepOnScreen>& type);
+
+ private:
+  std::optional<Vec2> _base, _written;
+};
+
 }  // namespace tamsel

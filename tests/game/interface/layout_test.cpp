@@ -1,6 +1,8 @@
 // Layout widgets: popups placed by screen quadrant at any window size, animated panels, the
-// interface scale, the speed button and the strip across the top.
+// interface scale, a second place for a phone held upright, followers kept on the screen, the
+// speed button and the strip across the top.
 
+#include <array>
 #include <string>
 
 #include "framework/events/named_trigger.h"
@@ -172,6 +174,87 @@ TEST_F(LayoutTest, InnerScalerFillsItsParentAtTheChosenScale) {
   Settings::Scale().SetValue(0);
   EXPECT_FLOAT_EQ(panel.transform.LocalScale().x, 1);
   ExpectVec(rect.anchorMin, Vec2(0));
+}
+
+TEST_F(LayoutTest, UprightPlacementTakesItsPlaceOnATallScreenAndGivesItBackWhenItTurns) {
+  BuildScreen();
+  scene().BeginBuild();
+  Object& panelObject = scene().CreateObject("Strip", &canvas->GetObject());
+  auto& rect = panelObject.AddComponent<RectTransform>();
+  rect.anchorMin = rect.anchorMax = Vec2(0.5f, 1);
+  rect.pivot = Vec2(0.5f, 1);
+  rect.anchoredPosition = Vec2(0, -10);
+  rect.sizeDelta = Vec2(760, 72);
+  auto& upright = panelObject.AddComponent<UprightPlacement>();
+  upright.anchorMin = upright.anchorMax = upright.pivot = Vec2(0, 1);
+  upright.anchoredPosition = Vec2(8, -8);
+  upright.sizeDelta = Vec2(700, 72);
+  upright.scale = 0.75f;
+  scene().EndBuild();
+  struct Case {
+    Vec2 screen;
+    bool upright;
+  };
+  // Wide, upright, wide again and upright again: each turn applies the whole place.
+  for (Case c : {Case{{1280, 720}, false}, Case{{390, 844}, true}, Case{{800, 450}, false},
+                 Case{{720, 1280}, true}}) {
+    SCOPED_TRACE(c.screen.x);
+    PlaceOpener(c.screen, {0, 0});
+    Step();
+    EXPECT_EQ(upright.Upright(), c.upright);
+    ExpectVec(rect.pivot, c.upright ? Vec2(0, 1) : Vec2(0.5f, 1));
+    ExpectVec(rect.anchorMin, c.upright ? Vec2(0, 1) : Vec2(0.5f, 1));
+    ExpectVec(rect.anchoredPosition, c.upright ? Vec2(8, -8) : Vec2(0, -10));
+    ExpectVec(rect.sizeDelta, c.upright ? Vec2(700, 72) : Vec2(760, 72));
+    EXPECT_FLOAT_EQ(panelObject.transform.LocalScale().x, c.upright ? 0.75f : 1);
+  }
+}
+
+TEST_F(LayoutTest, KeepOnScreenShiftsAFollowerInsideTheEdgesAndBackAsItReturns) {
+  BuildScreen();
+  scene().BeginBuild();
+  // A root that follows something on the field, with a panel hanging above it, as the hero
+  // display is built.
+  Object& followerObject = scene().CreateObject("Follower", &canvas->GetObject());
+  auto& follower = followerObject.AddComponent<RectTransform>();
+  follower.anchorMin = follower.anchorMax = Vec2(0);
+  follower.sizeDelta = Vec2(0);
+  Object& panelObject = scene().CreateObject("Summary", &followerObject);
+  auto& panel = panelObject.AddComponent<RectTransform>();
+  panel.anchorMin = panel.anchorMax = Vec2(0.5f);
+  panel.pivot = Vec2(0.5f, 0);
+  panel.anchoredPosition = Vec2(0, 64);
+  panel.sizeDelta = Vec2(200, 60);
+  panelObject.AddComponent<KeepOnScreen>().margin = 8;
+  scene().EndBuild();
+  PlaceOpener({1000, 500}, {0, 0});
+  struct Case {
+    const char* what;
+    Vec2 at;     // the follower's point on the screen
+    Vec2 shift;  // of the panel from its own place
+  };
+  const Case cases[] = {
+      {"in the middle", {500, 250}, {0, 0}},
+      {"at the left edge", {20, 250}, {88, 0}},  // half its width and the margin in
+      {"in the top right corner", {990, 420}, {-98, -52}},
+      {"back in the middle", {500, 250}, {0, 0}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    follower.anchoredPosition = c.at;
+    // A frame to lay out where the follower went, another to shift and lay out again.
+    Step(3);
+    ExpectVec(panel.anchoredPosition, Vec2(0, 64) + c.shift);
+    std::array<Vec3, 4> corners = panel.WorldCorners();
+    EXPECT_GE(corners[0].x, 8 - 0.01f);
+    EXPECT_LE(corners[2].x, 1000 - 8 + 0.01f);
+    EXPECT_LE(corners[2].y, 500 - 8 + 0.01f);
+  }
+  // Other code moving the panel itself moves the place it is kept from.
+  follower.anchoredPosition = Vec2(500, 250);
+  panel.anchoredPosition = Vec2(30, 64);
+  Step(3);
+  ExpectVec(panel.anchoredPosition, Vec2(30, 64));
 }
 
 TEST_F(LayoutTest, SpeedButtonCyclesTheGameSpeedAndIsKept) {
