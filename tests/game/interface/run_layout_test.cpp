@@ -206,8 +206,8 @@ TEST_F(RunLayoutTest, TheHeroDisplayAndThePopupsHoldOnEveryScreenAndScale) {
       pointer.Click(TileOf(InventoryTiles(), sword));
       Step(20);
       ASSERT_TRUE(ItemInfoPopup::Active()) << where;
-      ExpectOnScreen(At("Interface/Items/Popup"), where + " item popup");
-      ExpectTextsFit(At("Interface/Items/Popup"), where + " item popup");
+      ExpectOnScreen(At("Interface/ItemPopup"), where + " item popup");
+      ExpectTextsFit(At("Interface/ItemPopup"), where + " item popup");
       pointer.Click(TileOf(InventoryTiles(), sword));
       Step(20);
 
