@@ -69,7 +69,7 @@ TEST_F(FirstRun, SummonAnArcherAndHoldTheFirstWave) {
   PressPlay();
   EXPECT_FLOAT_EQ(Gold(), 100);
   EXPECT_FLOAT_EQ(Life(), TamselGameController::StartingPatronLife());
-  Object* row = scene().Find("Interface/OfferBar/Row");
+  Object* row = scene().Find("Interface/Hud/OfferBar/Row");
   ASSERT_TRUE(row);
   ASSERT_EQ(row->Children().size(), 5u);
 
@@ -84,7 +84,7 @@ TEST_F(FirstRun, SummonAnArcherAndHoldTheFirstWave) {
   EXPECT_EQ(row->Children().size(), 4u);
   EXPECT_EQ(UIController::State, UIController::Normal);
 
-  pointer.Click("Interface/Controls/StartWave");
+  pointer.Click("Interface/Hud/Controls/StartWave");
   MemberPtr hero = Extensions::GetHM(&Heroes()[0]->GetObject());
   // Kills pay gold and experience, and enough experience makes a level.
   EXPECT_TRUE(PlayUntil([] { return Gold() > 70; }, 90)) << "no monster was killed";
@@ -99,7 +99,7 @@ TEST_F(FirstRun, SummonAnArcherAndHoldTheFirstWave) {
 
 TEST_F(FirstRun, WithoutHeroesTheRunIsLostAndANewOneStartsClean) {
   PressPlay();
-  pointer.Click("Interface/Controls/StartWave");
+  pointer.Click("Interface/Hud/Controls/StartWave");
   ASSERT_TRUE(PlayUntil([] { return TamselGameController::IsGameOver; }, 600))
       << "life left " << Life();
   EXPECT_EQ(Time::Scale(), 0);
@@ -107,7 +107,7 @@ TEST_F(FirstRun, WithoutHeroesTheRunIsLostAndANewOneStartsClean) {
   ASSERT_TRUE(end && end->ActiveInHierarchy());
 
   // A drag that starts now leaves nothing behind either.
-  Object* row = scene().Find("Interface/OfferBar/Row");
+  Object* row = scene().Find("Interface/Hud/OfferBar/Row");
   pointer.Drag(Pointer::CentreOf(*row->Children()[0]), Vec2(660, 370), 6);
 
   pointer.Click("Interface/GameOver/Panel/PlayAgain");
@@ -127,7 +127,7 @@ TEST_F(FirstRun, KillsDropItemsIntoTheStorage) {
   PressPlay();
   ASSERT_TRUE(ItemController::Ready());
   EXPECT_TRUE(ItemController::ItemsInStorage().Empty());
-  Object* row = scene().Find("Interface/OfferBar/Row");
+  Object* row = scene().Find("Interface/Hud/OfferBar/Row");
   pointer.Drag(Pointer::CentreOf(*row->Children()[0]), Vec2(660, 370), 12);
   pointer.Click("Interface/ConfirmCancelButtons/Confirm");
   Step(2);
@@ -136,7 +136,7 @@ TEST_F(FirstRun, KillsDropItemsIntoTheStorage) {
   MemberPtr hero = Extensions::GetHM(&Heroes()[0]->GetObject());
   hero->Ivs().Set(Name("itemFrequency%"), std::make_shared<ReactiveValue<float>>(100.0f));
 
-  pointer.Click("Interface/Controls/StartWave");
+  pointer.Click("Interface/Hud/Controls/StartWave");
   ASSERT_TRUE(PlayUntil([] { return Gold() > 70; }, 90)) << "no monster was killed";
   Step();
   size_t dropped = ItemController::ItemsInStorage().Count();

@@ -53,7 +53,7 @@ class HeroManagement : public GameTest, public ::testing::WithParamInterface<boo
     Step(2);
   }
   Object& OfferButton(size_t index) {
-    return *scene().Find("Interface/OfferBar/Row")->Children()[index];
+    return *scene().Find("Interface/Hud/OfferBar/Row")->Children()[index];
   }
   /// Drags offer `index` to `screen` and confirms it (a placement always asks).
   void Summon(size_t index, Vec2 screen) {
@@ -107,7 +107,7 @@ TEST_P(HeroManagement, SummonUpgradeToTheLastTierReplaceAndSell) {
     const HeroData* next = TierOf(base).NextTier();
     ASSERT_TRUE(next);
     // Later tiers need a higher Fire level, which the player buys with its own button.
-    for (int i = 0; i < 5 && !UpgradeOpen(); ++i) pointer.Click("Interface/Controls/ElementLevel");
+    for (int i = 0; i < 5 && !UpgradeOpen(); ++i) pointer.Click("Interface/Hud/Controls/ElementLevel");
     float gold = Patron_(kGold);
     ASSERT_TRUE(UpgradeOpen()) << "tier " << tier;
     pointer.Click("Interface/HeroHUD/Buttons/Upgrade");

@@ -23,7 +23,7 @@ TEST_F(ItemsRun, BuyEquipMoveUnequipAndSellByPointer) {
   // A rarity's draw may be a juice; buy until the front copy is an item to carry.
   Copy bought;
   for (int i = 0; i < 8 && !bought; ++i) {
-    pointer.Click(Pointer::CentreOf(*Find("Interface/Items/Inventory/Panel/Shop/Common")));
+    pointer.Click(Pointer::CentreOf(*Find("Interface/Hud/Items/Inventory/Panel/Shop/Common")));
     ASSERT_EQ(ItemController::ItemsInStorage().Count(), static_cast<size_t>(i + 1));
     copies.push_back(ItemController::ItemsInStorage()[0]);
     if (!dynamic_cast<const Juice*>(&copies.back()->item())) bought = copies.back();

@@ -79,7 +79,7 @@ float DistanceToSegment(Vec2 p, Vec2 a, Vec2 b) {
 }
 
 ElementLevelButton* ElementButton() {
-  Object* object = Scene::Active().Find("Interface/Controls/ElementLevel");
+  Object* object = Scene::Active().Find("Interface/Hud/Controls/ElementLevel");
   return object ? object->GetComponent<ElementLevelButton>() : nullptr;
 }
 
@@ -199,7 +199,7 @@ void ScriptedPlayer::UseItems() {
 bool ScriptedPlayer::Summon() {
   float population = DVResource::GetOrDefault(Patron::HM(), kPopulation);
   float maxPopulation = DVMeta<float>::GetOrDefault(Patron::HM(), kMaxPopulation, false);
-  Object* row = Scene::Active().Find("Interface/OfferBar/Row");
+  Object* row = Scene::Active().Find("Interface/Hud/OfferBar/Row");
   if (!row) return false;
   // The best affordable offer: a type not yet fielded, then the higher tier, then the rarer.
   int best = -1;
@@ -236,7 +236,7 @@ bool ScriptedPlayer::Summon() {
 }
 
 bool ScriptedPlayer::PlaceOffer(size_t index, const Vec3& spot) {
-  Object* row = Scene::Active().Find("Interface/OfferBar/Row");
+  Object* row = Scene::Active().Find("Interface/Hud/OfferBar/Row");
   Object& button = *row->Children()[index];
   auto* rect = button.GetComponent<RectTransform>();
   UiRect bounds = rect->WorldBounds();
@@ -330,7 +330,7 @@ bool ScriptedPlayer::BuyElementLevel() {
 }
 
 void ScriptedPlayer::StartWaveWhenCleared() {
-  Object* object = Scene::Active().Find("Interface/Controls/StartWave");
+  Object* object = Scene::Active().Find("Interface/Hud/Controls/StartWave");
   auto* start = object ? object->GetComponent<StartNextWaveButton>() : nullptr;
   if (!start || !WaveController::CanStartNextWave()) return;
   const auto& timer = WaveController::NextWaveTimer();

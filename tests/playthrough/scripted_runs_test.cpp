@@ -135,7 +135,7 @@ class ScriptedRuns : public GameTest {
       ScriptedPlayer player([this] { Step(1, kFrame); });
       if (!withPlayer) {
         scene()
-            .Find("Interface/Controls/StartWave")
+            .Find("Interface/Hud/Controls/StartWave")
             ->GetComponent<StartNextWaveButton>()
             ->StartWave();
       }

@@ -43,7 +43,7 @@ class GameSceneRun : public GameTest {
     Step(3);
   }
 
-  Object& Offer(size_t index) { return *scene().Find("Interface/OfferBar/Row")->Child(index); }
+  Object& Offer(size_t index) { return *scene().Find("Interface/Hud/OfferBar/Row")->Child(index); }
   const HeroData& OfferedTier(size_t index) {
     return *Offer(index).GetComponent<AvailableHeroButton>()->HeroData();
   }

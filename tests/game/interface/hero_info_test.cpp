@@ -24,7 +24,7 @@ class HeroInfoPopupTest : public GameSceneRun {
 };
 
 TEST_F(HeroInfoPopupTest, AClickOpensItAboveTheOfferASecondClosesItAnotherMovesAndRefillsIt) {
-  ASSERT_EQ(scene().Find("Interface/OfferBar/Row")->Children().size(), 5u);
+  ASSERT_EQ(scene().Find("Interface/Hud/OfferBar/Row")->Children().size(), 5u);
   EXPECT_FALSE(HeroInfoPopup::Active());
 
   pointer.Click(Pointer::CentreOf(Offer(0)));

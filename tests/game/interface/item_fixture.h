@@ -47,7 +47,7 @@ class ItemInterfaceTest : public GameTest {
     Step(3);
     // The inventory starts closed; a player opens it with the bag.
     EXPECT_FALSE(InventoryOpen());
-    pointer.Click("Interface/Items/Inventory/Bag");
+    pointer.Click("Interface/Hud/Items/Inventory/Bag");
     EXPECT_TRUE(InventoryOpen());
   }
 
@@ -87,7 +87,7 @@ class ItemInterfaceTest : public GameTest {
   }
 
   static Object* Find(const std::string& path) { return Scene::Active().Find(path); }
-  static Object& InventoryTiles() { return *Find("Interface/Items/Inventory/Panel/View/Content"); }
+  static Object& InventoryTiles() { return *Find("Interface/Hud/Items/Inventory/Panel/View/Content"); }
   static Object& HudTiles() { return *Find("Interface/HeroHUD/Items"); }
   /// The centre of the tile showing `copy` under `row`; fails when none does.
   static Vec2 TileOf(Object& row, const Copy& copy) {

@@ -32,7 +32,7 @@ Object* FindSellDisplay() {
 }
 
 TEST_F(ItemInterfaceTest, ABuyButtonBuysItsRarityWhileAffordableAndPutsTheCopyFirst) {
-  Object* common = Find("Interface/Items/Inventory/Panel/Shop/Common");
+  Object* common = Find("Interface/Hud/Items/Inventory/Panel/Shop/Common");
   ASSERT_TRUE(common);
   auto* button = common->GetComponent<Button>();
   float price = ItemController::GambleCosts()[0]->Value();

@@ -39,7 +39,7 @@ bool Overlap(const Box& a, const Box& b) {
 
 class RunLayoutTest : public ItemInterfaceTest {
  protected:
-  static Object& Offer() { return *Find("Interface/OfferBar/Row")->Child(0); }
+  static Object& Offer() { return *Find("Interface/Hud/OfferBar/Row")->Child(0); }
   /// Fills the offer bar up to the most offers it can hold.
   void FillOffers() {
     auto& offers = AvailableHeroController::AvailableHeroes();
@@ -123,26 +123,26 @@ TEST_F(RunLayoutTest, TheRunsPanelsHoldOnEveryScreenAndScale) {
     for (int scale = 0; scale < 3; ++scale) {
       std::string where = Use(screen, scale);
       SCOPED_TRACE(where);
-      ExpectApart({"Interface/TopStrip", "Interface/WavePreview/Current",
-                   "Interface/WavePreview/Coming", "Interface/Hint", "Interface/OfferBar",
-                   "Interface/Items/Inventory/Panel", "Interface/Items/Inventory/Bag",
-                   "Interface/Controls/ElementLevel", "Interface/Controls/Speed",
-                   "Interface/Controls/StartWave", "Interface/Corner/MenuButton"},
+      ExpectApart({"Interface/Hud/TopStrip", "Interface/Hud/WavePreview/Current",
+                   "Interface/Hud/WavePreview/Coming", "Interface/Hud/Hint", "Interface/Hud/OfferBar",
+                   "Interface/Hud/Items/Inventory/Panel", "Interface/Hud/Items/Inventory/Bag",
+                   "Interface/Hud/Controls/ElementLevel", "Interface/Hud/Controls/Speed",
+                   "Interface/Hud/Controls/StartWave", "Interface/Corner/MenuButton"},
                   where);
       // All eight offers, the most the bar holds, stay inside it.
-      Box bar = BoxOf(At("Interface/OfferBar"));
-      for (Object* offer : At("Interface/OfferBar/Row").Children()) {
+      Box bar = BoxOf(At("Interface/Hud/OfferBar"));
+      for (Object* offer : At("Interface/Hud/OfferBar/Row").Children()) {
         Box box = BoxOf(*offer);
         EXPECT_TRUE(box.low.x >= bar.low.x && box.high.x <= bar.high.x) << where;
         ExpectPressLands(*offer, where + " offer");
       }
-      for (const char* path : {"Interface/TopStrip", "Interface/WavePreview", "Interface/Hint",
-                               "Interface/Controls", "Interface/Items/Inventory"})
+      for (const char* path : {"Interface/Hud/TopStrip", "Interface/Hud/WavePreview", "Interface/Hud/Hint",
+                               "Interface/Hud/Controls", "Interface/Hud/Items/Inventory"})
         ExpectTextsFit(At(path), where);
-      for (const char* path : {"Interface/Items/Inventory/Bag", "Interface/Controls/ElementLevel",
-                               "Interface/Controls/Speed", "Interface/Corner/MenuButton",
-                               "Interface/Items/Inventory/Panel/Shop/Common",
-                               "Interface/Items/Inventory/Panel/Shop/Epic"})
+      for (const char* path : {"Interface/Hud/Items/Inventory/Bag", "Interface/Hud/Controls/ElementLevel",
+                               "Interface/Hud/Controls/Speed", "Interface/Corner/MenuButton",
+                               "Interface/Hud/Items/Inventory/Panel/Shop/Common",
+                               "Interface/Hud/Items/Inventory/Panel/Shop/Epic"})
         ExpectPressLands(At(path), where + " " + path);
 
       // The end of a run, as the scene shows it over everything.
@@ -214,12 +214,12 @@ TEST_F(RunLayoutTest, TheHeroDisplayAndThePopupsHoldOnEveryScreenAndScale) {
       // One more copy for the full hero brings the switcher down under the strip.
       ItemSwitcher::Activate(nullptr, &smith, sword);
       Step(40);
-      Object& switcher = At("Interface/Items/Switcher");
+      Object& switcher = At("Interface/Hud/Items/Switcher");
       ExpectOnScreen(switcher, where + " switcher");
       ExpectTextsFit(switcher, where + " switcher");
-      EXPECT_FALSE(Overlap(BoxOf(switcher), BoxOf(At("Interface/TopStrip")))) << where;
-      ExpectPressLands(At("Interface/Items/Switcher/Cancel"), where + " switcher cancel");
-      pointer.Click("Interface/Items/Switcher/Cancel");
+      EXPECT_FALSE(Overlap(BoxOf(switcher), BoxOf(At("Interface/Hud/TopStrip")))) << where;
+      ExpectPressLands(At("Interface/Hud/Items/Switcher/Cancel"), where + " switcher cancel");
+      pointer.Click("Interface/Hud/Items/Switcher/Cancel");
       Step(40);
       ASSERT_FALSE(ItemSwitcher::Active) << where;
     }

@@ -18,8 +18,8 @@ namespace {
 
 class WavePreview : public GameSceneRun {
  protected:
-  static constexpr const char* Current = "Interface/WavePreview/Current";
-  static constexpr const char* Coming = "Interface/WavePreview/Coming/NextFewWaves/";
+  static constexpr const char* Current = "Interface/Hud/WavePreview/Current";
+  static constexpr const char* Coming = "Interface/Hud/WavePreview/Coming/NextFewWaves/";
 
   WaveDetails& Row(const std::string& path) {
     return *scene().Find(path)->GetComponent<WaveDetails>();
@@ -67,7 +67,7 @@ TEST_F(WavePreview, RowsShowTheirWavesAndAsManySlotsAsTheFarthestMayCarry) {
   // Each shown slot: an icon in the ability's kind colour, or the empty colour and no icon.
   const auto& colours = TamselGameController::Get().monsterAbilityBackgroundColours;
   for (const char* path :
-       {"Interface/WavePreview/Current", "Interface/WavePreview/Coming/NextFewWaves/Wave4"}) {
+       {"Interface/Hud/WavePreview/Current", "Interface/Hud/WavePreview/Coming/NextFewWaves/Wave4"}) {
     WaveDetails& row = Row(path);
     const Wave& wave = *row.ShownWave();
     for (int i = 0; i < row.ShownSlots(); ++i) {
@@ -114,7 +114,7 @@ TEST_F(WavePreview, AnAbilityIconTogglesItsPopupAndAnotherMovesIt) {
 }
 
 TEST_F(WavePreview, TheCountdownLineWaitsCountsAndSaysTheWaveHasBegun) {
-  const std::string timer = "Interface/WavePreview/Coming/Timer";
+  const std::string timer = "Interface/Hud/WavePreview/Coming/Timer";
   EXPECT_EQ(TextAt(timer), LC::Do("wave_waiting"));
 
   WaveController::ProceedToNextWave(false);  // the first call starts the run at wave 1

@@ -57,7 +57,7 @@ TEST_F(UniqueItemsRun, APickMinesOnTheScenesClockAndASpearGrowsWithTheKillsOfAWa
   Step();
   float crit = base.HM()->Ivs().Get(Name("criticalMultiplier%"),
                                     std::make_shared<CategorySet>(CategorySet{Name("physical")}));
-  pointer.Click("Interface/Controls/StartWave");
+  pointer.Click("Interface/Hud/Controls/StartWave");
   ASSERT_TRUE(PlayUntil([&] { return kills >= 3; }, 120)) << "the hero killed " << kills;
   EXPECT_EQ(ChargeEffect::GetNumCharges(*spear)->Value(), kills);
   float now = base.HM()->Ivs().Get(Name("criticalMultiplier%"),
