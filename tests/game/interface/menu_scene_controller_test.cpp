@@ -6,6 +6,7 @@
 #include "interface/interface_run.h"
 #include "interface/menus/menu_scene_controller.h"
 #include "platform/scene/time.h"
+#include "services/localisation/localisation_controller.h"
 
 namespace tamsel::testing {
 namespace {
@@ -40,6 +41,31 @@ TEST_F(MenuSceneTest, LeavingARunAtAnyMomentGivesATitleSceneAtNormalSpeed) {
   menu->PlayGame();
   Step();
   EXPECT_EQ(loaded.back(), "Map1");
+}
+
+// Play pressed before the language file has come waits for it, since the game scene writes many
+// of its texts as it starts; with the texts in, it loads the game at once.
+TEST_F(MenuSceneTest, PlayWaitsForTheTexts) {
+  std::vector<std::string> loaded;
+  scene().SetBuilder([&](Scene&, const std::string& name) { loaded.push_back(name); });
+  auto& menu = scene().CreateObject("Title").AddComponent<MenuSceneController>();
+  ASSERT_TRUE(LocalisationController::Ready().Value());
+  const Ref<LocalisationController> loadedTexts = LocalisationController::Instance;
+
+  // A controller whose file never comes stands in for one still on its way.
+  scene().BeginBuild();
+  auto& slow = scene().CreateObject("SlowTexts").AddComponent<LocalisationController>();
+  slow.defaultLocalisationPath = "languages/not-here-yet.json";
+  scene().EndBuild();
+  menu.PlayGame();
+  menu.PlayGame();
+  Step(3);
+  EXPECT_TRUE(loaded.empty());
+
+  LocalisationController::Instance = loadedTexts;
+  menu.PlayGame();
+  Step();
+  EXPECT_EQ(loaded, std::vector<std::string>{"Map1"});
 }
 
 }  // namespace
