@@ -41,13 +41,10 @@ const renderers = [
 let browser;
 let server;
 
-async function webgl2Renderer(candidate) {
+async function hasWebGL2(candidate) {
   const page = await candidate.newPage();
   try {
-    return await page.evaluate(() => {
-      const gl = document.createElement("canvas").getContext("webgl2");
-      return gl ? String(gl.getParameter(gl.RENDERER)) : "";
-    });
+    return await page.evaluate(() => !!document.createElement("canvas").getContext("webgl2"));
   } finally {
     await page.close();
   }
@@ -59,7 +56,7 @@ before(async () => {
     const args = [...flags, "--autoplay-policy=no-user-gesture-required"];
     if (process.getuid && process.getuid() === 0) args.push("--no-sandbox");
     const candidate = await chromium.launch({ executablePath: chromiumPath(), args });
-    if (await webgl2Renderer(candidate)) {
+    if (await hasWebGL2(candidate)) {
       browser = candidate;
       return;
     }
@@ -149,7 +146,6 @@ class Layout {
     this.menuButton = this.u(W - 12 - 28, 12 + 28);
     this.settingsTab = this.u(24 + 20 + 86, 24 + 84 + 3 * 66 + 28);
     this.frameRateToggle = this.u(24 + 212 + 170, 24 + 84 + 56 + 68 + 28);
-    this.menuClose = this.u(W - 24 - 14 - 28, 24 + 14 + 28);
     this.meadow = [width * 0.5, height * 0.56];
   }
   u(x, y) {
@@ -179,12 +175,12 @@ function decodePng(png) {
     const length = png.readUInt32BE(at);
     const type = png.toString("latin1", at + 4, at + 8);
     const body = png.subarray(at + 8, at + 8 + length);
-    if (type == "IHDR") header = { width: body.readUInt32BE(0), height: body.readUInt32BE(4), depth: body[8], colour: body[9], interlace: body[12] };
-    if (type == "IDAT") data.push(body);
+    if (type === "IHDR") header = { width: body.readUInt32BE(0), height: body.readUInt32BE(4), depth: body[8], colour: body[9], interlace: body[12] };
+    if (type === "IDAT") data.push(body);
     at += 12 + length;
   }
   const channels = { 2: 3, 6: 4 }[header.colour];
-  assert.ok(channels && header.depth == 8 && !header.interlace, "a screenshot in an unexpected PNG form");
+  assert.ok(channels && header.depth === 8 && !header.interlace, "a screenshot in an unexpected PNG form");
   const { width, height } = header;
   const raw = inflateSync(Buffer.concat(data));
   const stride = width * channels;
@@ -199,10 +195,10 @@ function decodePng(png) {
       const b = previous[x];
       const c = x >= channels ? previous[x - channels] : 0;
       let guess = 0;
-      if (filter == 1) guess = a;
-      else if (filter == 2) guess = b;
-      else if (filter == 3) guess = (a + b) >> 1;
-      else if (filter == 4) {
+      if (filter === 1) guess = a;
+      else if (filter === 2) guess = b;
+      else if (filter === 3) guess = (a + b) >> 1;
+      else if (filter === 4) {
         const p = a + b - c;
         const pa = Math.abs(p - a);
         const pb = Math.abs(p - b);
@@ -216,7 +212,7 @@ function decodePng(png) {
       rgba[to] = line[x * channels];
       rgba[to + 1] = line[x * channels + 1];
       rgba[to + 2] = line[x * channels + 2];
-      rgba[to + 3] = channels == 4 ? line[x * channels + 3] : 255;
+      rgba[to + 3] = channels === 4 ? line[x * channels + 3] : 255;
     }
     [previous, line] = [line, previous];
   }
@@ -366,7 +362,7 @@ async function pressUntil(page, check, press, seconds, what) {
   }
 }
 
-const heard = (wave) => `window.portalStats.some(([name, value]) => name == "highestWaveReached" && value == ${wave})`;
+const heard = (wave) => `window.portalStats.some(([name, value]) => name === "highestWaveReached" && value === ${wave})`;
 
 // Summons the middle offer onto the meadow by `drag` and confirms with `tap`; the first-hero
 // hint goes once a hero stands. Returns the picture after.
@@ -567,7 +563,7 @@ test("the page says in words when it cannot run", async (t) => {
       init: [
         `const get = HTMLCanvasElement.prototype.getContext;
          HTMLCanvasElement.prototype.getContext = function (kind, ...rest) {
-           return kind == "webgl2" ? null : get.call(this, kind, ...rest);
+           return kind === "webgl2" ? null : get.call(this, kind, ...rest);
          };`,
       ],
       says: /no WebGL 2/,
