@@ -44,27 +44,28 @@ TEST_F(MenuSceneTest, LeavingARunAtAnyMomentGivesATitleSceneAtNormalSpeed) {
 }
 
 // Play pressed before the language file has come waits for it, since the game scene writes many
-// of its texts as it starts; with the texts in, it loads the game at once.
+// of its texts as it starts; a second press meanwhile does not load the game twice.
 TEST_F(MenuSceneTest, PlayWaitsForTheTexts) {
   std::vector<std::string> loaded;
   scene().SetBuilder([&](Scene&, const std::string& name) { loaded.push_back(name); });
   auto& menu = scene().CreateObject("Title").AddComponent<MenuSceneController>();
-  ASSERT_TRUE(LocalisationController::Ready().Value());
-  const Ref<LocalisationController> loadedTexts = LocalisationController::Instance;
 
-  // A controller whose file never comes stands in for one still on its way.
+  // A controller that reads its file in its first frame, held back until it is enabled: its
+  // file is still on its way.
   scene().BeginBuild();
   auto& slow = scene().CreateObject("SlowTexts").AddComponent<LocalisationController>();
-  slow.defaultLocalisationPath = "languages/not-here-yet.json";
+  slow.defaultLocalisationPath = "languages/english.json";
   scene().EndBuild();
+  slow.SetEnabled(false);
+  ASSERT_FALSE(LocalisationController::Ready().Value());
   menu.PlayGame();
   menu.PlayGame();
   Step(3);
   EXPECT_TRUE(loaded.empty());
 
-  LocalisationController::Instance = loadedTexts;
-  menu.PlayGame();
-  Step();
+  // The texts come in its first frame, and the game with them.
+  slow.SetEnabled(true);
+  Step(2);
   EXPECT_EQ(loaded, std::vector<std::string>{"Map1"});
 }
 
