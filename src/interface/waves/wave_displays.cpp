@@ -106,7 +106,8 @@ void WaveDetails::UpdateWaveNumber(int current) {
 
   if (tamsel::Text* label = waveCountText.Get()) {
     const std::string number = std::to_string(n + 1);
-    if (shortMode || !LocalisationController::Loaded())
+    // Ready, not Loaded: its watchers, the row's among them, run before Loaded turns true.
+    if (shortMode || !LocalisationController::Ready().Value())
       label->text = number;
     else
       label->text = LC::Do("wave") + (LocalisationController::UsesSpaces() ? " " : "") + number;

@@ -88,7 +88,7 @@ void Input::BeginFrame() {
       }
       case InputEvent::Kind::PointerMove:
         state.pointer = event.position;
-        state.mouse = true;
+        if (!event.byFinger) state.mouse = true;
         break;
       case InputEvent::Kind::Wheel:
         state.wheel += event.wheel;

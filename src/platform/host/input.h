@@ -25,6 +25,9 @@ struct InputEvent {
   Vec2 position{0, 0};  // pointer or touch
   Vec2 wheel{0, 0};     // turns, for Wheel
   int touchId = 0;
+  // A PointerMove made by the finger that acts as the primary button: it carries the pointer
+  // along but is no sign of a mouse.
+  bool byFinger = false;
 };
 
 /// The input state of this frame. Hosts and tests queue events; at the start of each frame they

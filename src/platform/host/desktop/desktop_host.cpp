@@ -223,11 +223,17 @@ bool DesktopHost::PumpEvents() {
                      : event.type == SDL_FINGERMOTION ? InputEvent::Kind::TouchMove
                                                       : InputEvent::Kind::TouchUp;
         Input::Queue(input);
-        // The first finger down, until it lifts, is also the primary button.
+        // The first finger down, until it lifts, is also the primary button, and the pointer
+        // follows it.
         if (event.type == SDL_FINGERDOWN && !s.primaryDown) {
           s.primaryDown = true;
           s.primaryFinger = event.tfinger.fingerId;
           Input::Queue(InputEvent{InputEvent::Kind::ButtonDown, Fire1, input.position});
+        } else if (event.type == SDL_FINGERMOTION && s.primaryDown &&
+                   event.tfinger.fingerId == s.primaryFinger) {
+          InputEvent pointer{InputEvent::Kind::PointerMove, {}, input.position};
+          pointer.byFinger = true;
+          Input::Queue(pointer);
         } else if (event.type == SDL_FINGERUP && s.primaryDown &&
                    event.tfinger.fingerId == s.primaryFinger) {
           s.primaryDown = false;

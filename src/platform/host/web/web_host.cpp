@@ -138,10 +138,15 @@ EM_BOOL OnTouch(int type, const EmscriptenTouchEvent* event, void* data) {
     input.position = s.ToScreen(touch.targetX, touch.targetY);
     input.touchId = static_cast<int>(touch.identifier);
     Input::Queue(input);
-    // The first finger down, until it lifts, is also the primary button.
+    // The first finger down, until it lifts, is also the primary button, and the pointer
+    // follows it.
     if (kind == InputEvent::Kind::TouchDown && s.primaryTouch < 0) {
       s.primaryTouch = input.touchId;
       Input::Queue(InputEvent{InputEvent::Kind::ButtonDown, Fire1, input.position});
+    } else if (kind == InputEvent::Kind::TouchMove && input.touchId == s.primaryTouch) {
+      InputEvent pointer{InputEvent::Kind::PointerMove, {}, input.position};
+      pointer.byFinger = true;
+      Input::Queue(pointer);
     } else if (kind == InputEvent::Kind::TouchUp && input.touchId == s.primaryTouch) {
       s.primaryTouch = -1;
       Input::Queue(InputEvent{InputEvent::Kind::ButtonUp, Fire1, input.position});
