@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/game_start.h"
+#include "framework/hierarchy/hm_behaviour.h"
 #include "game/controller/tamsel_game_controller.h"
 #include "platform/assets/pack_assets.h"
 #include "platform/data/pack.h"
@@ -55,5 +56,9 @@ int main(int argc, char** argv) {
   StartServices();
   resources.BuildScene(TamselGameController::MenuSceneName);
   host->Run(engine);
+  // Torn down while the pack is still open, since the last hooks of a run may read it, and as a
+  // quit, so that nothing restores what is going anyway.
+  HMBehaviour::ApplicationQuiting = true;
+  engine.Quit();
   return 0;
 }

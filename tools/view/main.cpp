@@ -21,6 +21,7 @@
 #include <string>
 
 #include "app/game_start.h"
+#include "framework/hierarchy/hm_behaviour.h"
 #include "framework/outcomes/o_set_meta.h"
 #include "game/controller/tamsel_game_controller.h"
 #include "platform/assets/pack_assets.h"
@@ -155,6 +156,8 @@ int main(int argc, char** argv) {
     running = step();
     if (lateGame) lateGame->KeepMonsters();
   }
+  HMBehaviour::ApplicationQuiting = true;  // and torn down while the pack is open, as the game is
+  engine.Quit();
   if (options.stats) {
     PrintStats(renderer, *host);
     std::printf("first frame shown %.0f ms after start\n", firstFrame * 1000);
