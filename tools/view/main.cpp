@@ -4,13 +4,15 @@
 // this.
 //
 //   tamsel_view [--late-game N] [--scene PACK:SCENE] [--size WIDTHxHEIGHT] [--frames N]
-//               [--screenshot FILE [--frame N]] [--stats]
+//               [--screenshot FILE [--frame N]] [--stats] [--shadows]
 //
 // --late-game N  twenty top-tier heroes against 40 x N monsters of a late wave, at top speed
 // --scene        that scene of that pack, without the services, which need the game's own pack
 // --frames N     stops after frame N
 // --screenshot   saves frame N (5 unless --frame says) and stops
 // --stats        prints the last frame's drawing figures, and when the first frame was shown
+// --shadows      the default settings with shadows on, kept in memory: the stored ones stay as
+//                they are
 
 #include <chrono>
 #include <cstdio>
@@ -24,10 +26,13 @@
 #include "framework/hierarchy/hm_behaviour.h"
 #include "framework/outcomes/o_set_meta.h"
 #include "game/controller/tamsel_game_controller.h"
+#include "interface/settings/settings.h"
 #include "platform/assets/pack_assets.h"
 #include "platform/data/pack.h"
 #include "platform/data/resources.h"
 #include "platform/host/desktop/desktop_host.h"
+#include "platform/host/preference_storage.h"
+#include "platform/host/preferences.h"
 #include "platform/host/standard_systems.h"
 #include "platform/render/renderer.h"
 #include "platform/scene/engine.h"
@@ -49,12 +54,13 @@ struct Options {
   std::string screenshot;
   long shotFrame = 5;
   bool stats = false;
+  bool shadows = false;
 };
 
 [[noreturn]] void Usage() {
   std::fprintf(stderr,
                "usage: tamsel_view [--late-game N] [--scene PACK:SCENE] [--size WIDTHxHEIGHT] "
-               "[--frames N] [--screenshot FILE [--frame N]] [--stats]\n");
+               "[--frames N] [--screenshot FILE [--frame N]] [--stats] [--shadows]\n");
   std::exit(2);
 }
 
@@ -84,6 +90,8 @@ Options Read(int argc, char** argv) {
       options.shotFrame = std::atol(value().c_str());
     } else if (arg == "--stats") {
       options.stats = true;
+    } else if (arg == "--shadows") {
+      options.shadows = true;
     } else {
       Usage();
     }
@@ -134,7 +142,9 @@ int main(int argc, char** argv) {
   if (!options.scene.empty()) {
     resources.BuildScene(options.scene);
   } else {
+    if (options.shadows) Preferences::UseStorage(std::make_unique<MemoryPreferenceStorage>());
     StartServices();
+    if (options.shadows) Settings::ShadowsOn().SetValue(true);
     resources.BuildScene(options.lateGame > 0 ? TamselGameController::GameSceneName
                                               : TamselGameController::MenuSceneName);
   }
