@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "framework/extensions.h"
+#include "framework/hierarchy/hm_behaviour.h"
 #include "framework/hierarchy/hm_temp.h"
 #include "framework/required.h"
 #include "framework/scene_statics.h"
@@ -172,10 +173,10 @@ void EHMAura::Leave(const MemberPtr& member, bool handOver) {
 
 void EHMAura::Destroyed() {
   // The effects this aura holds pass to the next aura of their key, so that a member still
-  // reached keeps its effect.
+  // reached keeps its effect; not while quitting, when every aura and member goes.
   std::vector<MemberPtr> members;
   _inside.ForEach([&](const std::unique_ptr<Inside>& e) { members.push_back(e->member); });
-  for (const MemberPtr& member : members) Leave(member, true);
+  for (const MemberPtr& member : members) Leave(member, !HMBehaviour::ApplicationQuiting);
 }
 
 void EHMAura::Describe(Type<EHMAura>& type) {

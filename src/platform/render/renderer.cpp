@@ -286,14 +286,6 @@ Renderer::Renderer() {
 
 Renderer::~Renderer() { _state.reset(); }
 
-void Renderer::ScreenshotFromEnvironment() {
-  const char* path = std::getenv("TAMSEL_SCREENSHOT");
-  if (!path || !*path) return;
-  _environmentShot = path;
-  const char* frame = std::getenv("TAMSEL_SCREENSHOT_FRAME");
-  _environmentFrame = frame ? std::strtoull(frame, nullptr, 10) : 5;
-}
-
 FrameImage Renderer::ReadBack() const {
   Vec2 size = Host::Get().ScreenSize();
   return ReadFrame(static_cast<int>(size.x), static_cast<int>(size.y));
@@ -587,11 +579,6 @@ void Renderer::Draw() {
   if (!_screenshotPath.empty()) {
     SavePng(ReadBack(), _screenshotPath);
     _screenshotPath.clear();
-  }
-  if (!_environmentShot.empty() && Time::FrameCount() >= _environmentFrame) {
-    SavePng(ReadBack(), _environmentShot);
-    _environmentShot.clear();
-    if (Engine::Exists()) Engine::Get().RequestQuit();
   }
 }
 

@@ -56,9 +56,6 @@ class Renderer final : public EngineSystem {
 
   /// Saves the next frame drawn as a PNG.
   void RequestScreenshot(std::string path) { _screenshotPath = std::move(path); }
-  /// Saves frame n (TAMSEL_SCREENSHOT_FRAME, default 5) to TAMSEL_SCREENSHOT when that is set,
-  /// then asks the engine to quit: how scripts take pictures of the game.
-  void ScreenshotFromEnvironment();
   /// The pixels of the frame just drawn, before the host shows it.
   FrameImage ReadBack() const;
 
@@ -68,8 +65,6 @@ class Renderer final : public EngineSystem {
   RenderStats _stats;
   std::function<const UiDrawData*()> _uiSource;
   std::string _screenshotPath;
-  std::string _environmentShot;
-  uint64_t _environmentFrame = 0;
 };
 
 }  // namespace tamsel

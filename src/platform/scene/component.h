@@ -14,6 +14,7 @@ namespace tamsel {
 class Object;
 class Transform;
 class Collider;
+class UiComponent;
 
 /// The hooks a component can have. A component is only called for the hooks its class overrides.
 namespace Hook {
@@ -94,6 +95,9 @@ class Component : public SceneEntity {
   virtual void Drag(PointerEvent& event) {}
   virtual void EndDrag(PointerEvent& event) {}
   virtual void Scroll(PointerEvent& event) {}
+
+  /// The widget-toolkit side of this component, found without a cast; null for any other kind.
+  virtual UiComponent* AsWidget() { return nullptr; }
 
   uint32_t Hooks() const { return _hooks; }
   bool Handles(uint32_t hook) const { return (_hooks & hook) != 0; }

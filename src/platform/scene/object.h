@@ -2,6 +2,8 @@
 
 #include <memory>
 #include <string>
+#include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "platform/core/name.h"
@@ -113,11 +115,26 @@ T& Object::AddComponent(Args&&... args) {
   return added;
 }
 
+namespace detail {
+
+/// `component` as a `T`, or null. A final type is told by its exact type, which costs a fraction
+/// of a cast through the class tree; lookups run in every frame's hot loops.
+template <class T>
+T* ComponentAs(Component* component) {
+  if constexpr (std::is_final_v<T> && std::is_base_of_v<Component, T>) {
+    return typeid(*component) == typeid(T) ? static_cast<T*>(component) : nullptr;
+  } else {
+    return dynamic_cast<T*>(component);
+  }
+}
+
+}  // namespace detail
+
 template <class T>
 T* Object::GetComponent() const {
   for (const auto& component : _components) {
     if (component->_destroying) continue;
-    if (auto* found = dynamic_cast<T*>(component.get())) return found;
+    if (auto* found = detail::ComponentAs<T>(component.get())) return found;
   }
   return nullptr;
 }
@@ -127,7 +144,7 @@ std::vector<T*> Object::GetComponents() const {
   std::vector<T*> out;
   for (const auto& component : _components) {
     if (component->_destroying) continue;
-    if (auto* found = dynamic_cast<T*>(component.get())) out.push_back(found);
+    if (auto* found = detail::ComponentAs<T>(component.get())) out.push_back(found);
   }
   return out;
 }
@@ -146,7 +163,7 @@ void Object::CollectInChildren(std::vector<T*>& out, bool includeInactive, bool 
   if (!includeInactive && !_activeInHierarchy) return;
   for (const auto& component : _components) {
     if (component->_destroying) continue;
-    if (auto* found = dynamic_cast<T*>(component.get())) {
+    if (auto* found = detail::ComponentAs<T>(component.get())) {
       out.push_back(found);
       if (firstOnly) return;
     }

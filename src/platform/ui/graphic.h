@@ -11,6 +11,7 @@ class Type;
 /// A widget that draws: its colour, whether the pointer can hit it, and its quads.
 class Graphic : public UiComponent {
  public:
+  Graphic* AsGraphic() override { return this; }
   static void Describe(Type<Graphic>& type);
   Vec4 color{1, 1, 1, 1};
   /// Whether pointer events and raycasts find this widget.

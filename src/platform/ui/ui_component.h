@@ -38,8 +38,13 @@ class FieldHash {
 
 /// A component of the widget toolkit. Its fields are plain, so that data and game code set them
 /// directly; `Fold` tells the interface system which of them matter.
+class Graphic;
+
 class UiComponent : public Component {
  public:
+  UiComponent* AsWidget() override { return this; }
+  /// The drawn side of this widget, found without a cast; null for a widget that draws nothing.
+  virtual Graphic* AsGraphic() { return nullptr; }
   /// Adds every field that changes layout or looks to `hash`.
   virtual void Fold(FieldHash& hash) const {}
   /// Whether the folded fields can move rectangles; when not, a change only remakes quads.

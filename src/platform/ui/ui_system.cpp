@@ -18,7 +18,7 @@ void FoldTree(const Object& object, FieldHash& layout, FieldHash& look) {
   // first on the object.
   for (int pass = 0; pass < 2; ++pass) {
     for (const auto& component : object.Components()) {
-      auto* ui = dynamic_cast<UiComponent*>(component.get());
+      UiComponent* ui = component->AsWidget();
       if (!ui || !ui->IsEnabled() || ui->Destroying()) continue;
       if (pass == 0) {
         ui->Refresh();
@@ -47,7 +47,8 @@ void Walk(Object& object, Vec4 clip, UiMesh& mesh, std::vector<Ref<Graphic>>& gr
   auto* rect = object.GetComponent<RectTransform>();
   if (!rect) return;
   for (const auto& component : object.Components()) {
-    auto* graphic = dynamic_cast<Graphic*>(component.get());
+    UiComponent* widget = component->AsWidget();
+    Graphic* graphic = widget ? widget->AsGraphic() : nullptr;
     if (!graphic || !graphic->IsEnabled() || graphic->Destroying()) continue;
     graphic->Emit(mesh, *rect, clip);
     graphics.push_back(graphic);
