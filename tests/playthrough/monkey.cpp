@@ -50,7 +50,7 @@ const Name kWaveNumber("waveNumber"), kSpeed("p_speed");
 const Vec2 kScreens[] = {{800, 450}, {1280, 720}, {2560, 1440}, {390, 844}};
 
 // Frame lengths, from a fast machine to the engine's longest frame.
-const float kFrameSeconds[] = {1.0f / 60, 1.0f / 30, 0.05f, 0.1f};
+const float kFrameSeconds[] = {1.0f / 60, 1.0f / 30, 0.05f, 0.1f, 0.1f, 0.1f};
 
 // What a press on the interface may be answered by.
 constexpr uint32_t kPointerHooks =
@@ -127,6 +127,11 @@ bool Reaches(Object& widget, Vec2 at) {
   return top && (top == &widget || top->IsDescendantOf(widget));
 }
 
+bool OnScreen(Vec2 point) {
+  Vec2 size = Host::Get().ScreenSize();
+  return point.x >= 0 && point.y >= 0 && point.x < size.x && point.y < size.y;
+}
+
 bool OnScreen(const Vec3& world, Vec2& screen) {
   Camera* camera = Camera::Main();
   if (!camera) return false;
@@ -179,7 +184,7 @@ void Monkey::Fail(const std::string& what) {
 }
 
 void Monkey::Frame() {
-  float seconds = kFrameSeconds[Int(0, 3)];
+  float seconds = kFrameSeconds[Int(0, 5)];
   _hooks.step(seconds);
   ++_tally.frames;
   Check();
@@ -222,6 +227,8 @@ void Monkey::Check() {
     _seen.clear();
     _heroesSeen = 0;
     _wasGameOver = false;
+    // Some runs get no gold but their own, and are lost soon.
+    _stingy = Chance(0.3f);
     ++_tally.runs;
     // The scene was built at the end of this frame; its first frames have not run yet.
     return;
@@ -343,11 +350,25 @@ bool Monkey::WidgetPoint(Vec2& at, std::string* name) {
   if (!interface) return false;
   std::vector<Object*> widgets;
   CollectWidgets(*interface, widgets);
-  for (int attempt = 0; attempt < 8 && !widgets.empty(); ++attempt) {
-    Object& widget = *widgets[static_cast<size_t>(Int(0, static_cast<int>(widgets.size()) - 1))];
+  if (widgets.empty()) return false;
+  // What just opened asks for the player's attention: the hero's panel, the confirm pair, the
+  // popups, the switcher, the target choice, the end screen and the menu's pages.
+  std::vector<float> weights;
+  for (Object* widget : widgets) {
+    const std::string path = widget->Path();
+    bool passing =
+        path.rfind("Interface/OfferBar", 0) == 0 || path.rfind("Interface/Controls", 0) == 0 ||
+        path.rfind("Interface/Corner", 0) == 0 || path.rfind("Interface/WavePreview", 0) == 0 ||
+        path.rfind("Interface/Items/Inventory/Bag", 0) == 0;
+    weights.push_back(passing ? 1.0f : 4.0f);
+  }
+  std::discrete_distribution<size_t> choose(weights.begin(), weights.end());
+  for (int attempt = 0; attempt < 8; ++attempt) {
+    Object& widget = *widgets[choose(_rng)];
     UiRect bounds = widget.GetComponent<RectTransform>()->WorldBounds();
     Vec2 point = bounds.min + bounds.size * Vec2(Uniform(0.2f, 0.8f), Uniform(0.2f, 0.8f));
-    if (!Reaches(widget, point)) continue;
+    // Only what shows on the screen can be pressed.
+    if (!OnScreen(point) || !Reaches(widget, point)) continue;
     at = point;
     if (name) *name = widget.Path();
     return true;
@@ -400,7 +421,9 @@ bool Monkey::Click(const std::string& path) {
   auto* rect = object->GetComponent<RectTransform>();
   if (!rect) return false;
   UiRect bounds = rect->WorldBounds();
-  Tap(bounds.min + bounds.size * 0.5f);
+  Vec2 at = bounds.min + bounds.size * 0.5f;
+  if (!OnScreen(at)) return false;
+  Tap(at);
   return true;
 }
 
@@ -409,6 +432,12 @@ bool Monkey::Click(const std::string& path) {
 void Monkey::Act() {
   if (!InGame()) {
     ActOnTitle();
+    return;
+  }
+  if (Menu::Active() && Chance(0.3f)) {
+    // The menu stops the run; a player does not stay in it long.
+    Note("closes the menu");
+    Click("Interface/Corner/MenuButton");
     return;
   }
   int pick = Int(0, 99);
@@ -495,8 +524,14 @@ void Monkey::DragTile() {
   Object* interface = Scene::Active().Find("Interface");
   std::vector<Object*> tiles;
   if (interface) {
-    for (ItemDisplay* tile : interface->GetComponentsInChildren<ItemDisplay>())
-      if (tile->item && !tile->GetObject().Destroying()) tiles.push_back(&tile->GetObject());
+    for (ItemDisplay* tile : interface->GetComponentsInChildren<ItemDisplay>()) {
+      Object& object = tile->GetObject();
+      if (!tile->item || object.Destroying()) continue;
+      UiRect bounds = object.GetComponent<RectTransform>()->WorldBounds();
+      if (OnScreen(bounds.min + bounds.size * 0.5f) &&
+          Reaches(object, bounds.min + bounds.size * 0.5f))
+        tiles.push_back(&object);
+    }
   }
   if (tiles.empty()) {
     // Open the bag, so that the storage shows.
@@ -556,6 +591,7 @@ void Monkey::Summon() {
   size_t index = static_cast<size_t>(Int(0, static_cast<int>(row->Children().size()) - 1));
   UiRect bounds = row->Child(index)->GetComponent<RectTransform>()->WorldBounds();
   Vec2 from = bounds.min + bounds.size * 0.5f, to;
+  if (!OnScreen(from)) return;
   // Mostly beside the road, sometimes onto a hero to replace it.
   if (!(Chance(0.2f) && HeroPoint(to)) && !FieldPoint(to)) to = Aim();
   int steps = Int(4, 14), hold = Chance(0.2f) ? Int(1, 20) : 0;
@@ -661,6 +697,7 @@ void Monkey::UseMenu() {
 }
 
 void Monkey::TopUpGold() {
+  if (_stingy) return;
   float gold = DVResource::GetOrDefault(Patron::HM(), kGold);
   if (gold > 3000) return;
   float amount = std::round(Uniform(50, 2000));

@@ -104,6 +104,7 @@ class Monkey {
   int _loads = 0;
   int _checkedLoads = -1;
   bool _wasGameOver = false;
+  bool _stingy = false;
   /// The copies seen in a place at the last check, to tell a lost copy from a sold one.
   std::vector<std::weak_ptr<ItemInstance>> _seen;
   size_t _heroesSeen = 0;
