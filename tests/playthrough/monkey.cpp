@@ -430,6 +430,8 @@ bool Monkey::Click(const std::string& path) {
 // ---- The actions -------------------------------------------------------------------------------
 
 void Monkey::Act() {
+  // A phone's player: the same gestures by one finger.
+  _finger = Chance(0.2f);
   if (!InGame()) {
     ActOnTitle();
     return;
@@ -495,28 +497,47 @@ void Monkey::ActOnTitle() {
   Tap(at);
 }
 
-void Monkey::Tap(Vec2 at, int holdFrames) {
+void Monkey::MoveTo(Vec2 at) {
+  // A finger is not seen before it touches.
+  if (_finger && !_down) return;
+  if (_finger) Queue(InputEvent::Kind::TouchMove, at, 0);
   Queue(InputEvent::Kind::PointerMove, at);
-  Frame();
+}
+
+void Monkey::Down(Vec2 at) {
+  // The browser reports the first finger as a touch and as the primary button.
+  if (_finger) Queue(InputEvent::Kind::TouchDown, at, 0);
   Queue(InputEvent::Kind::ButtonDown, at);
+  _down = true;
+}
+
+void Monkey::Up(Vec2 at) {
+  if (_finger) Queue(InputEvent::Kind::TouchUp, at, 0);
+  Queue(InputEvent::Kind::ButtonUp, at);
+  _down = false;
+}
+
+void Monkey::Tap(Vec2 at, int holdFrames) {
+  MoveTo(at);
+  Frame();
+  Down(at);
   Frame();
   Frames(holdFrames);
-  Queue(InputEvent::Kind::ButtonUp, at);
+  Up(at);
   Frame();
 }
 
 void Monkey::Drag(Vec2 from, Vec2 to, int steps, int holdAtEnd) {
-  Queue(InputEvent::Kind::PointerMove, from);
+  MoveTo(from);
   Frame();
-  Queue(InputEvent::Kind::ButtonDown, from);
+  Down(from);
   Frame();
   for (int i = 1; i <= steps; ++i) {
-    Queue(InputEvent::Kind::PointerMove,
-          from + (to - from) * (static_cast<float>(i) / static_cast<float>(steps)));
+    MoveTo(from + (to - from) * (static_cast<float>(i) / static_cast<float>(steps)));
     Frame();
   }
   Frames(holdAtEnd);
-  Queue(InputEvent::Kind::ButtonUp, to);
+  Up(to);
   Frame();
 }
 
@@ -552,19 +573,18 @@ void Monkey::DragTile() {
     if (!HeroPoint(to)) to = Aim();
     Vec2 lifted = from + Vec2(Uniform(-1, 1) * threshold, Uniform(2.5f, 4) * threshold);
     Note("carries tile " + name + " to " + Describe(to));
-    Queue(InputEvent::Kind::PointerMove, from);
+    MoveTo(from);
     Frame();
-    Queue(InputEvent::Kind::ButtonDown, from);
+    Down(from);
     Frame();
-    Queue(InputEvent::Kind::PointerMove, lifted);
+    MoveTo(lifted);
     Frame();
     int steps = Int(3, 12);
     for (int i = 1; i <= steps; ++i) {
-      Queue(InputEvent::Kind::PointerMove,
-            lifted + (to - lifted) * (static_cast<float>(i) / steps));
+      MoveTo(lifted + (to - lifted) * (static_cast<float>(i) / steps));
       Frame();
     }
-    Queue(InputEvent::Kind::ButtonUp, to);
+    Up(to);
     Frame();
     if (Chance(0.7f)) {
       const char* button = Chance(0.8f) ? "Interface/ConfirmCancelButtons/Confirm"

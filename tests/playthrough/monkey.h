@@ -71,6 +71,10 @@ class Monkey {
   // The actions.
   void Act();
   void ActOnTitle();
+  // The primary button by mouse or, with `_finger`, as a browser reports the first finger.
+  void MoveTo(Vec2 at);
+  void Down(Vec2 at);
+  void Up(Vec2 at);
   void Tap(Vec2 at, int holdFrames = 0);
   void Drag(Vec2 from, Vec2 to, int steps, int holdAtEnd);
   void DragTile();
@@ -105,6 +109,7 @@ class Monkey {
   int _checkedLoads = -1;
   bool _wasGameOver = false;
   bool _stingy = false;
+  bool _finger = false, _down = false;
   /// The copies seen in a place at the last check, to tell a lost copy from a sold one.
   std::vector<std::weak_ptr<ItemInstance>> _seen;
   size_t _heroesSeen = 0;

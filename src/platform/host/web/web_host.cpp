@@ -142,6 +142,10 @@ EM_BOOL OnTouch(int type, const EmscriptenTouchEvent* event, void* data) {
     if (kind == InputEvent::Kind::TouchDown && s.primaryTouch < 0) {
       s.primaryTouch = input.touchId;
       Input::Queue(InputEvent{InputEvent::Kind::ButtonDown, Fire1, input.position});
+    } else if (kind == InputEvent::Kind::TouchMove && input.touchId == s.primaryTouch) {
+      // The pointer follows that finger, as it follows a held mouse: placements, drags of items
+      // and the camera's pan read the pointer.
+      Input::Queue(InputEvent{InputEvent::Kind::PointerMove, {}, input.position});
     } else if (kind == InputEvent::Kind::TouchUp && input.touchId == s.primaryTouch) {
       s.primaryTouch = -1;
       Input::Queue(InputEvent{InputEvent::Kind::ButtonUp, Fire1, input.position});
