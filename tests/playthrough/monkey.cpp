@@ -180,6 +180,8 @@ void Monkey::Fail(const std::string& what) {
   out << "monkey seed " << _seed << ", frame " << _tally.frames << ": " << what
       << "\n  last actions (oldest first):";
   for (const std::string& action : _recent) out << "\n    " << action;
+  out << "\n  replay: TAMSEL_MONKEY_SEED=" << _seed << " TAMSEL_MONKEY_FRAMES=" << _tally.frames
+      << " tamsel_playthrough_tests --gtest_filter=MonkeyTest.ReplaysOneSeed";
   throw Stop(out.str());
 }
 
