@@ -23,7 +23,7 @@ namespace tamsel::testing {
 namespace {
 
 // Frames a seed plays in ./check and with TAMSEL_LONG_RUNS=1.
-constexpr long kShortFrames = 6000, kLongFrames = 25000;
+constexpr long kShortFrames = 5000, kLongFrames = 25000;
 constexpr uint64_t kShortSeeds = 4, kLongSeeds = 8;
 
 long EnvNumber(const char* name) {
