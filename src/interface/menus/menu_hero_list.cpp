@@ -116,17 +116,18 @@ void MenuHeroListButton::ActivateHeroDetails() {
   const HeroData* data = heroData;
   for (int i = 0; i < tier && data->NextTier(); ++i) data = data->NextTier();
   MemberPtr details = TamselGameController::MenuHeroDetails();
+  // A placed hero shown on the page goes first: the page redraws at each write, and another
+  // type's tier cannot be shown with it.
+  OSetMeta::Do(details, MenuKeys::Hero, Any());
   if (IsActive(details)) {
     const HeroData* shown =
         DVMeta<const HeroData*>::GetOrDefault(details, MenuKeys::HeroData, false);
     OSetMeta::Do(details, shown == data ? MenuKeys::Active : MenuKeys::HeroData,
                  shown == data ? Any() : Any(data));
-    OSetMeta::Do(details, MenuKeys::Hero, Any());
     return;
   }
   OSetMeta::Do(details, MenuKeys::Active, Any(true));
   OSetMeta::Do(details, MenuKeys::HeroData, Any(data));
-  OSetMeta::Do(details, MenuKeys::Hero, Any());
 }
 
 void MenuHeroListButton::Describe(Type<MenuHeroListButton>& type) {

@@ -10,8 +10,9 @@ namespace tamsel {
 void MenuHeroTierButton::NavigateToHero() {
   OSetMeta::Do(TamselGameController::MenuHeroElementList(), MenuKeys::SelectedTier, Any(tier));
   MemberPtr details = TamselGameController::MenuHeroDetails();
-  OSetMeta::Do(details, MenuKeys::HeroData, heroData ? Any(heroData) : Any());
+  // The placed hero is of the tier it stands as; it goes before another tier shows.
   OSetMeta::Do(details, MenuKeys::Hero, Any());
+  OSetMeta::Do(details, MenuKeys::HeroData, heroData ? Any(heroData) : Any());
 }
 
 void MenuHeroTierButton::Describe(Type<MenuHeroTierButton>& type) {

@@ -10,6 +10,7 @@
 #include "game/combat/calc.h"
 #include "game_scene_run.h"
 #include "interface/hero_info/hero_stat_list.h"
+#include "interface/menus/menu_hero_list.h"
 #include "interface/menus/menu_hero_tier_button.h"
 #include "platform/core/error.h"
 #include "platform/core/number_text.h"
@@ -143,6 +144,38 @@ TEST_F(HeroDetailsPageTest, ATierButtonShowsItsTierAndRemembersItForTheCatalogue
   EXPECT_FALSE(TierButton(3).GetComponent<Button>()->interactable);
   EXPECT_TRUE(TierButton(0).GetComponent<Button>()->interactable);
   EXPECT_FALSE(StatList().GetObject().ActiveSelf());
+}
+
+// The hero list shows the catalogue's tiers without a placed hero; a list button of another type
+// pressed while a placed hero's page is open, or after it was closed, shows that type alone.
+TEST_F(HeroDetailsPageTest, AnotherTypeFromTheListReplacesAPlacedHerosPage) {
+  Hero& hero = SummonFirstOffer();
+  for (bool closedFirst : {false, true}) {
+    MenuHeroDetailsController::OpenHeroFullDetails(hero.Data(), &hero);
+    Step();
+    ASSERT_TRUE(PageShown());
+    if (closedFirst) {
+      pointer.Click(std::string(Window) + "/Close");
+      Step();
+      ASSERT_FALSE(PageShown());
+    }
+    MenuHeroListButton* other = nullptr;
+    for (Object* child :
+         scene().Find("Interface/HeroInfo/Menu/Shade/Window/Pages/Heroes/HeroList")->Children()) {
+      auto* button = child->GetComponentInChildren<MenuHeroListButton>(true);
+      if (button && button->heroData &&
+          &button->heroData->GetElement() == &hero.Data().GetElement() &&
+          button->heroData->NameKey() != hero.Data().FirstTier().NameKey())
+        other = button;
+    }
+    ASSERT_TRUE(other) << "the list shows no other type";
+    other->ActivateHeroDetails();
+    Step();
+    EXPECT_TRUE(PageShown()) << closedFirst;
+    EXPECT_EQ(ShownTier()->NameKey(), other->heroData->NameKey()) << closedFirst;
+    EXPECT_FALSE(DetailsMeta(MenuKeys::Hero).HasValue()) << closedFirst;
+    EXPECT_FALSE(StatList().GetObject().ActiveSelf()) << closedFirst;
+  }
 }
 
 class HeroStatListTest : public HeroDetailsPageTest {

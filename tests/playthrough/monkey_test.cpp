@@ -1,0 +1,94 @@
+// A careless player over several seeds, from the title through runs, exits and new runs, with
+// the rules of a run checked after every frame. ./check plays a short while on each seed; with
+// TAMSEL_LONG_RUNS=1 each seed plays long enough for the seeds together to pass 200,000 frames.
+// A failure names its seed: TAMSEL_MONKEY_SEED=<seed> (with TAMSEL_MONKEY_FRAMES=<frames> to
+// stop at the frame the failure named) plays that seed alone.
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "game/controller/tamsel_game_controller.h"
+#include "interface/settings/settings.h"
+#include "platform/core/random.h"
+#include "platform/host/preference_storage.h"
+#include "platform/host/preferences.h"
+#include "platform/scene/scene.h"
+#include "playthrough/monkey.h"
+#include "support/game_fixture.h"
+
+namespace tamsel::testing {
+namespace {
+
+// Frames a seed plays in ./check and with TAMSEL_LONG_RUNS=1.
+constexpr long kShortFrames = 5000, kLongFrames = 25000;
+constexpr uint64_t kShortSeeds = 4, kLongSeeds = 8;
+
+long EnvNumber(const char* name) {
+  const char* value = std::getenv(name);
+  return value && *value ? std::strtol(value, nullptr, 10) : 0;
+}
+
+bool LongRuns() { return EnvNumber("TAMSEL_LONG_RUNS") == 1; }
+
+class MonkeyTest : public GameTest {
+ protected:
+  MonkeyTest() {
+    host().screenSize = Vec2(1280, 720);
+    Preferences::UseStorage(std::make_unique<MemoryPreferenceStorage>());
+    Settings::Init();
+  }
+
+  void Play(uint64_t seed, long frames) {
+    Random::Seed(seed);
+    Scene::Active().Load(TamselGameController::MenuSceneName);
+    Step(2);
+    Monkey::Hooks hooks;
+    hooks.host = &host();
+    hooks.step = [this](float seconds) { Step(1, seconds); };
+    hooks.takeReports = [this] { return TakeReports(); };
+    Monkey monkey(seed, hooks);
+    auto start = std::chrono::steady_clock::now();
+    std::string failure = monkey.Play(frames);
+    double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const Monkey::Tally& tally = monkey.Counts();
+    std::printf(
+        "monkey seed %d: %ld frames, %ld actions, %d runs, %d exits, %d lost, %d heroes summoned, "
+        "%d items given, wave %d reached (%.0f s)\n",
+        static_cast<int>(seed), tally.frames, tally.actions, tally.runs, tally.exits,
+        tally.gamesOver, tally.summons, tally.itemsGiven, tally.highestWave, seconds);
+    std::fflush(stdout);
+    EXPECT_TRUE(failure.empty()) << failure;
+    // A monkey that never got into a run, or never stood a hero there, tested little.
+    EXPECT_GT(tally.runs, 0) << "seed " << seed;
+    if (frames >= kShortFrames) {
+      EXPECT_GT(tally.summons, 0) << "seed " << seed;
+    }
+  }
+};
+
+class MonkeyRuns : public MonkeyTest, public ::testing::WithParamInterface<uint64_t> {};
+
+TEST_P(MonkeyRuns, KeepsTheRulesOfARun) {
+  if (EnvNumber("TAMSEL_MONKEY_SEED") != 0) GTEST_SKIP() << "replaying one seed";
+  uint64_t seed = GetParam();
+  bool longRuns = LongRuns();
+  if (seed > (longRuns ? kLongSeeds : kShortSeeds)) GTEST_SKIP() << "a seed of the long runs";
+  Play(seed, longRuns ? kLongFrames : kShortFrames);
+}
+
+// One seed a test, so that the shards share them out.
+INSTANTIATE_TEST_SUITE_P(Seeds, MonkeyRuns, ::testing::Range<uint64_t>(1, kLongSeeds + 1));
+
+TEST_F(MonkeyTest, ReplaysOneSeed) {
+  long seed = EnvNumber("TAMSEL_MONKEY_SEED");
+  if (seed <= 0) GTEST_SKIP() << "set TAMSEL_MONKEY_SEED";
+  long frames = EnvNumber("TAMSEL_MONKEY_FRAMES");
+  Play(static_cast<uint64_t>(seed), frames > 0 ? frames : kLongFrames);
+}
+
+}  // namespace
+}  // namespace tamsel::testing
