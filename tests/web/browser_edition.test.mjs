@@ -136,14 +136,26 @@ class Layout {
     const H = height / this.k;
     this.W = W;
     this.H = H;
-    this.play = this.u(48 + 220, H / 2 + 260 - 70 - 32);
-    // The middle offer of the five a run starts with.
-    this.offer = this.u(W / 2, H - 12 - 42);
-    this.speed = this.u(W - 12 - 48, H - 12 - 56 - 8 - 28);
-    // Where the offer bar leaves the start button uncovered.
-    const startLeft = Math.max(W - 12 - 200, W / 2 + 280);
-    this.startWave = this.u((startLeft + W - 12) / 2, H - 12 - 28);
-    this.menuButton = this.u(W - 12 - 28, 12 + 28);
+    // A screen taller than wide has its own places: the title panel along the bottom, the corner
+    // buttons larger and above the offer bar.
+    this.upright = H > W;
+    if (this.upright) {
+      this.play = this.u(W / 2, H - 24 - 70 - 32);
+      this.offer = this.u(W / 2, H - 8 - 42 * 1.05);
+      const s = 1.3;
+      this.speed = this.u(W - 10 - 48 * s, H - 108 - (56 + 8 + 28) * s);
+      this.startWave = this.u(W - 10 - 100 * s, H - 108 - 28 * s);
+      this.menuButton = this.u(W - 10 - 28 * s, 10 + 28 * s);
+    } else {
+      this.play = this.u(48 + 220, H / 2 + 260 - 70 - 32);
+      // The middle offer of the five a run starts with.
+      this.offer = this.u(W / 2, H - 12 - 42);
+      this.speed = this.u(W - 12 - 48, H - 12 - 56 - 8 - 28);
+      // Where the offer bar leaves the start button uncovered.
+      const startLeft = Math.max(W - 12 - 200, W / 2 + 300);
+      this.startWave = this.u((startLeft + W - 12) / 2, H - 12 - 28);
+      this.menuButton = this.u(W - 12 - 28, 12 + 28);
+    }
     this.settingsTab = this.u(24 + 20 + 86, 24 + 84 + 3 * 66 + 28);
     this.frameRateToggle = this.u(24 + 212 + 170, 24 + 84 + 56 + 68 + 28);
     this.meadow = [width * 0.5, height * 0.56];
@@ -157,6 +169,8 @@ class Layout {
   }
   // A band across the first-hero hint, under the top strip and right of the wave preview.
   get hint() {
+    // Upright the hint runs the width of the screen; the band keeps above its line of text.
+    if (this.upright) return this.box(this.W / 2 - 250, 376, 500, 8);
     const left = Math.max(this.W / 2 - 250, 260);
     return this.box(left, 164, this.W / 2 + 250 - left, 16);
   }
@@ -367,7 +381,7 @@ const heard = (wave) => `window.portalStats.some(([name, value]) => name === "hi
 // Summons the middle offer onto the meadow by `drag` and confirms with `tap`; the first-hero
 // hint goes once a hero stands. Returns the picture after.
 async function summon(page, ui, drag, tap) {
-  assert.ok(share(await snap(page), ui.hint, dark) > 0.5, "the first-hero hint is not shown");
+  assert.ok(share(await snap(page, `game-${ui.width}x${ui.height}.png`), ui.hint, dark) > 0.5, "the first-hero hint is not shown");
   await drag(ui.offer, ui.meadow);
   const confirm = confirmButton(await snap(page, `placing-${ui.width}x${ui.height}.png`), ui, ui.meadow);
   await tap(confirm);
@@ -455,7 +469,7 @@ test("by touch alone on a phone page: summon, pan, pinch, start a wave, and come
 
   // The wave preview's heading tells that the wave is coming once the start button has taken
   // the tap.
-  const heading = ui.box(14, 58, 232, 26);
+  const heading = ui.box(14, ui.upright ? 120 : 58, 232, 26);
   const waiting = await snap(page);
   await fingers.tap(ui.startWave);
   await frames(page, 2);
@@ -463,7 +477,14 @@ test("by touch alone on a phone page: summon, pan, pinch, start a wave, and come
   assert.ok(difference(waiting, started, heading) > 4, "the start button did not take the tap");
 
   // Put away and brought back: the browser sends no frames meanwhile, and the game goes on from
-  // where it was rather than catching up.
+  // where it was rather than catching up. A frame of a running wave changes the picture a little
+  // by itself; coming back may change it no more than a couple of such frames do. The field is
+  // compared, between the wave list (which folds away once the wave runs) and the buttons.
+  const full = ui.box(0, 360, ui.W, ui.H - 360 - 300);
+  const calm = await snap(page);
+  await frames(page, 1);
+  const before = await snap(page);
+  const ordinary = difference(calm, before, full);
   await page.evaluate(() => {
     Object.defineProperty(document, "hidden", { configurable: true, get: () => true });
     Object.defineProperty(document, "visibilityState", { configurable: true, get: () => "hidden" });
@@ -479,8 +500,9 @@ test("by touch alone on a phone page: summon, pan, pinch, start a wave, and come
   });
   await frames(page, 1);
   const back = await snap(page);
-  const jump = difference(started, back, ui.box(0, 0, ui.W, ui.H));
-  assert.ok(jump < 6, `the game jumped while the tab was hidden (the picture changed by ${jump.toFixed(1)})`);
+  const jump = difference(before, back, full);
+  const allowed = Math.max(6, 2.5 * ordinary);
+  assert.ok(jump < allowed, `the game jumped while the tab was hidden (the picture changed by ${jump.toFixed(1)}, a frame by ${ordinary.toFixed(1)})`);
   assert.equal(await page.evaluate(() => canvas.getContext("webgl2").isContextLost()), false);
   assert.deepEqual(errors, []);
 });
