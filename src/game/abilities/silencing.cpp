@@ -4,6 +4,7 @@
 #include "framework/extensions.h"
 #include "framework/hierarchy/hm_temp.h"
 #include "framework/outcomes/o_set_meta.h"
+#include "framework/scene_statics.h"
 #include "game/controller/tamsel_game_controller.h"
 #include "game/targeting/hero_helper.h"
 #include "platform/core/error.h"
@@ -22,6 +23,11 @@ std::string MonsterAbilitySilencing::Description() const {
 }
 
 void MonsterAbilitySilencing::Created() {
+  // A timer kept into the next run would carry its cooldown there, and its ticking with it.
+  ResetAtSceneUnload(&_sharedCooldown, [] {
+    _sharedCooldown.reset();
+    _sharedDuration.reset();
+  });
   if (!_sharedCooldown) {
     _sharedCooldown = std::make_shared<DTime>();
     _sharedCooldown->seconds = Cooldown;

@@ -35,7 +35,8 @@ class MonsterAbilitySilencing final : public MonsterAbility {
   /// Silences every hero that can be reached by the context's source's categories.
   void Activate(const ContextPtr& context);
 
-  /// The timers every silencing monster shares; made with the first one and kept from then on.
+  /// The timers every silencing monster of a scene shares; made with the first one, dropped when
+  /// the scene unloads.
   static const std::shared_ptr<DTime>& SharedCooldown() { return _sharedCooldown; }
   static const std::shared_ptr<DTime>& SharedDuration() { return _sharedDuration; }
 

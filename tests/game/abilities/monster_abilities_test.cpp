@@ -29,6 +29,7 @@
 #include "platform/data/resources.h"
 #include "platform/physics/agent.h"
 #include "platform/scene/object.h"
+#include "platform/scene/scene.h"
 
 namespace tamsel::testing {
 namespace {
@@ -225,6 +226,38 @@ TEST_F(MonsterAbilities, SilencingStopsASpellHeroForItsDurationOnceEveryCooldown
   EXPECT_FLOAT_EQ(lostSilenced, 0);
   // It can be seen on the hero while it lasts.
   EXPECT_TRUE(silenced());
+}
+
+// The silencing monsters' shared timers belong to one run: a run left mid-cooldown does not hold
+// back the first silence of the next one.
+TEST_F(MonsterAbilities, SilencingStartsEachRunWithAFreshCooldown) {
+  // Seconds from a silencing monster's birth to the silence of a new spell hero; -1 if none came.
+  auto firstSilence = [&] {
+    controller->particles[Name("firePuff")] = TemplateRef{Name("effects/fire_burst")};
+    controller->particles[Name("fireExplosion")] = TemplateRef{Name("heroes/pyromancer_explosion")};
+    Object& base = Instantiate(Resources::Template("units/hero_base"), patron);
+    Object& tier = Instantiate(Resources::Template("heroes/pyromancer_1"), &base);
+    const MemberPtr hero = tier.GetComponent<Pyromancer>()->HM();
+    Step();
+    MakeMonsterWith({"silencing"}, {}, Vec3(-60, 0, 0));
+    for (int frame = 0; frame < 60 * 2 * static_cast<int>(MonsterAbilitySilencing::Cooldown);
+         ++frame) {
+      if (Meta(hero, "cannotActivate_spell")) return static_cast<float>(frame) / 60;
+      Step(1, 1.0f / 60);
+    }
+    return -1.0f;
+  };
+  const float first = firstSilence();
+  ASSERT_GE(first, 0);
+  // Leave early in the cooldown, and come back well before it would have run out.
+  Step(60 * 2, 1.0f / 60);
+  scene().SetBuilder([](Scene&, const std::string&) {});
+  scene().Load("Elsewhere");
+  Step(60, 1.0f / 60);
+
+  BuildRun();
+  controller->saveables = Ref<Object>(&scene().CreateObject("Saveables"));
+  EXPECT_NEAR(firstSilence(), first, 1.5f / 60);
 }
 
 TEST_F(MonsterAbilities, PurgingKeepsTheArchersBurnOff) {
