@@ -107,7 +107,8 @@ TEST_P(HeroManagement, SummonUpgradeToTheLastTierReplaceAndSell) {
     const HeroData* next = TierOf(base).NextTier();
     ASSERT_TRUE(next);
     // Later tiers need a higher Fire level, which the player buys with its own button.
-    for (int i = 0; i < 5 && !UpgradeOpen(); ++i) pointer.Click("Interface/Hud/Controls/ElementLevel");
+    for (int i = 0; i < 5 && !UpgradeOpen(); ++i)
+      pointer.Click("Interface/Hud/Controls/ElementLevel");
     float gold = Patron_(kGold);
     ASSERT_TRUE(UpgradeOpen()) << "tier " << tier;
     pointer.Click("Interface/HeroHUD/Buttons/Upgrade");

@@ -358,10 +358,11 @@ bool Monkey::WidgetPoint(Vec2& at, std::string* name) {
   std::vector<float> weights;
   for (Object* widget : widgets) {
     const std::string path = widget->Path();
-    bool passing =
-        path.rfind("Interface/Hud/OfferBar", 0) == 0 || path.rfind("Interface/Hud/Controls", 0) == 0 ||
-        path.rfind("Interface/Corner", 0) == 0 || path.rfind("Interface/Hud/WavePreview", 0) == 0 ||
-        path.rfind("Interface/Hud/Items/Inventory/Bag", 0) == 0;
+    bool passing = path.rfind("Interface/Hud/OfferBar", 0) == 0 ||
+                   path.rfind("Interface/Hud/Controls", 0) == 0 ||
+                   path.rfind("Interface/Corner", 0) == 0 ||
+                   path.rfind("Interface/Hud/WavePreview", 0) == 0 ||
+                   path.rfind("Interface/Hud/Items/Inventory/Bag", 0) == 0;
     weights.push_back(passing ? 1.0f : 4.0f);
   }
   std::discrete_distribution<size_t> choose(weights.begin(), weights.end());

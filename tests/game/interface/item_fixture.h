@@ -87,7 +87,9 @@ class ItemInterfaceTest : public GameTest {
   }
 
   static Object* Find(const std::string& path) { return Scene::Active().Find(path); }
-  static Object& InventoryTiles() { return *Find("Interface/Hud/Items/Inventory/Panel/View/Content"); }
+  static Object& InventoryTiles() {
+    return *Find("Interface/Hud/Items/Inventory/Panel/View/Content");
+  }
   static Object& HudTiles() { return *Find("Interface/HeroHUD/Items"); }
   /// The centre of the tile showing `copy` under `row`; fails when none does.
   static Vec2 TileOf(Object& row, const Copy& copy) {

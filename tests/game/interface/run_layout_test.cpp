@@ -123,12 +123,13 @@ TEST_F(RunLayoutTest, TheRunsPanelsHoldOnEveryScreenAndScale) {
     for (int scale = 0; scale < 3; ++scale) {
       std::string where = Use(screen, scale);
       SCOPED_TRACE(where);
-      ExpectApart({"Interface/Hud/TopStrip", "Interface/Hud/WavePreview/Current",
-                   "Interface/Hud/WavePreview/Coming", "Interface/Hud/Hint", "Interface/Hud/OfferBar",
-                   "Interface/Hud/Items/Inventory/Panel", "Interface/Hud/Items/Inventory/Bag",
-                   "Interface/Hud/Controls/ElementLevel", "Interface/Hud/Controls/Speed",
-                   "Interface/Hud/Controls/StartWave", "Interface/Corner/MenuButton"},
-                  where);
+      ExpectApart(
+          {"Interface/Hud/TopStrip", "Interface/Hud/WavePreview/Current",
+           "Interface/Hud/WavePreview/Coming", "Interface/Hud/Hint", "Interface/Hud/OfferBar",
+           "Interface/Hud/Items/Inventory/Panel", "Interface/Hud/Items/Inventory/Bag",
+           "Interface/Hud/Controls/ElementLevel", "Interface/Hud/Controls/Speed",
+           "Interface/Hud/Controls/StartWave", "Interface/Corner/MenuButton"},
+          where);
       // All eight offers, the most the bar holds, stay inside it.
       Box bar = BoxOf(At("Interface/Hud/OfferBar"));
       for (Object* offer : At("Interface/Hud/OfferBar/Row").Children()) {
@@ -136,13 +137,15 @@ TEST_F(RunLayoutTest, TheRunsPanelsHoldOnEveryScreenAndScale) {
         EXPECT_TRUE(box.low.x >= bar.low.x && box.high.x <= bar.high.x) << where;
         ExpectPressLands(*offer, where + " offer");
       }
-      for (const char* path : {"Interface/Hud/TopStrip", "Interface/Hud/WavePreview", "Interface/Hud/Hint",
-                               "Interface/Hud/Controls", "Interface/Hud/Items/Inventory"})
+      for (const char* path :
+           {"Interface/Hud/TopStrip", "Interface/Hud/WavePreview", "Interface/Hud/Hint",
+            "Interface/Hud/Controls", "Interface/Hud/Items/Inventory"})
         ExpectTextsFit(At(path), where);
-      for (const char* path : {"Interface/Hud/Items/Inventory/Bag", "Interface/Hud/Controls/ElementLevel",
-                               "Interface/Hud/Controls/Speed", "Interface/Corner/MenuButton",
-                               "Interface/Hud/Items/Inventory/Panel/Shop/Common",
-                               "Interface/Hud/Items/Inventory/Panel/Shop/Epic"})
+      for (const char* path :
+           {"Interface/Hud/Items/Inventory/Bag", "Interface/Hud/Controls/ElementLevel",
+            "Interface/Hud/Controls/Speed", "Interface/Corner/MenuButton",
+            "Interface/Hud/Items/Inventory/Panel/Shop/Common",
+            "Interface/Hud/Items/Inventory/Panel/Shop/Epic"})
         ExpectPressLands(At(path), where + " " + path);
 
       // The end of a run, as the scene shows it over everything.

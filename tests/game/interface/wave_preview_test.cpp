@@ -66,8 +66,8 @@ TEST_F(WavePreview, RowsShowTheirWavesAndAsManySlotsAsTheFarthestMayCarry) {
 
   // Each shown slot: an icon in the ability's kind colour, or the empty colour and no icon.
   const auto& colours = TamselGameController::Get().monsterAbilityBackgroundColours;
-  for (const char* path :
-       {"Interface/Hud/WavePreview/Current", "Interface/Hud/WavePreview/Coming/NextFewWaves/Wave4"}) {
+  for (const char* path : {"Interface/Hud/WavePreview/Current",
+                           "Interface/Hud/WavePreview/Coming/NextFewWaves/Wave4"}) {
     WaveDetails& row = Row(path);
     const Wave& wave = *row.ShownWave();
     for (int i = 0; i < row.ShownSlots(); ++i) {
