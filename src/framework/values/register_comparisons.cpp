@@ -1,3 +1,4 @@
+#include "framework/hierarchy/hierarchy_member.h"
 #include "framework/values/comparison_values.h"
 #include "framework/values/kind_registry.h"
 #include "framework/values/logic_values.h"
