@@ -6,13 +6,12 @@
 #include "heroes/archer/archer_tiers.h"
 #include "platform/core/error.h"
 #include "support/game_fixture.h"
+#include "tier_checks.h"
 
 namespace tamsel::testing {
 namespace {
 
-const ArcherTier1& Tier(int n) {
-  return dynamic_cast<const ArcherTier1&>(HeroDataRef{Name("archer_" + std::to_string(n))}.Get());
-}
+const ArcherTier1& Tier(int n) { return TierAsset<ArcherTier1>("archer", n); }
 
 TEST_F(GameTest, ArcherTiersFollowTheirTable) {
   struct Row {
@@ -44,31 +43,12 @@ TEST_F(GameTest, ArcherTiersFollowTheirTable) {
 }
 
 TEST_F(GameTest, ArcherTiersReadTheirNamesAndSummonValuesAndLinkBothWays) {
-  struct Row {
-    int wave, level;
-    float cost;
-    int items;
-  };
-  const Row rows[] = {
+  const SummonRow rows[] = {
       {1, 1, 30, 1}, {6, 1, 60, 1}, {18, 3, 120, 2}, {30, 5, 240, 3}, {42, 7, 360, 4}};
   for (int n = 1; n <= 5; ++n) {
-    const ArcherTier1& tier = Tier(n);
     SCOPED_TRACE("tier " + std::to_string(n));
-    EXPECT_EQ(tier.NameKey(), "heroName_archer" + std::to_string(n - 1));
-    EXPECT_EQ(tier.UpgradeTier(), n - 1);
-    EXPECT_EQ(tier.RarityTier(), 0);
-    EXPECT_EQ(tier.SummonWaveNumber(), rows[n - 1].wave);
-    EXPECT_EQ(tier.SummonElementLevel(), rows[n - 1].level);
-    EXPECT_FLOAT_EQ(tier.SummonCost(), rows[n - 1].cost);
-    EXPECT_FLOAT_EQ(tier.SummonPopulationCost(), 2);
-    EXPECT_EQ(tier.ItemLimit(), rows[n - 1].items);
-    EXPECT_EQ(tier.GetElement().assetName, Name("Fire"));
-    EXPECT_EQ(&tier.FirstTier(), &Tier(1));
-    if (n < 5) {
-      EXPECT_EQ(tier.NextTier()->PrevTier(), &tier);
-    }
+    ExpectSummonedAndChained(Tier(n), Tier(1), "archer", n, 5, 0, rows[n - 1]);
   }
-  EXPECT_EQ(Tier(5).NextTier(), nullptr);
   CategorySetPtr categories = Tier(3).Categories();
   EXPECT_EQ(categories->Names(), (std::vector<Name>{Name("physical"), Name("fire")}));
   categories->Add(Name("spell"));

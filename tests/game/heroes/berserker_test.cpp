@@ -14,6 +14,7 @@
 #include "platform/data/template.h"
 #include "platform/scene/object.h"
 #include "platform/scene/time.h"
+#include "tier_checks.h"
 #include "units/unit_fixture.h"
 
 namespace tamsel::testing {
@@ -21,10 +22,7 @@ namespace {
 
 constexpr float Frame = 0.02f;
 
-const BerserkerTier1& Tier(int n) {
-  return dynamic_cast<const BerserkerTier1&>(
-      HeroDataRef{Name("berserker_" + std::to_string(n))}.Get());
-}
+const BerserkerTier1& Tier(int n) { return TierAsset<BerserkerTier1>("berserker", n); }
 
 TEST_F(GameTest, BerserkerTiersFollowTheirTable) {
   struct Row {

@@ -16,6 +16,7 @@
 #include "platform/data/template.h"
 #include "platform/scene/object.h"
 #include "platform/scene/time.h"
+#include "tier_checks.h"
 #include "units/unit_fixture.h"
 
 namespace tamsel::testing {
@@ -23,10 +24,7 @@ namespace {
 
 constexpr float Frame = 0.02f;
 
-const BlacksmithTier1& Tier(int n) {
-  return dynamic_cast<const BlacksmithTier1&>(
-      HeroDataRef{Name("blacksmith_" + std::to_string(n))}.Get());
-}
+const BlacksmithTier1& Tier(int n) { return TierAsset<BlacksmithTier1>("blacksmith", n); }
 
 TEST_F(GameTest, BlacksmithTiersFollowTheirTable) {
   struct Row {

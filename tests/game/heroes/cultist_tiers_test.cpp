@@ -9,14 +9,10 @@
 #include "heroes/fire_elemental/fire_elemental_tiers.h"
 #include "platform/core/error.h"
 #include "support/game_fixture.h"
+#include "tier_checks.h"
 
 namespace tamsel::testing {
 namespace {
-
-template <class Tier>
-const Tier& Asset(const std::string& name) {
-  return dynamic_cast<const Tier&>(HeroDataRef{Name(name)}.Get());
-}
 
 struct Row {
   float cooldown, range, damage, damagePerLevel;
@@ -33,7 +29,7 @@ TEST_F(GameTest, CultistTiersFollowTheirTable) {
                       {0.9f, 12, -120.75f, -12.075f, 28, 5, 160, 3},
                       {0.8f, 12, -181.125f, -18.1125f, 40, 7, 240, 4}};
   for (int n = 1; n <= 5; ++n) {
-    const auto& tier = Asset<CultistTier1>("cultist_" + std::to_string(n));
+    const auto& tier = TierAsset<CultistTier1>("cultist", n);
     const Row& row = rows[n - 1];
     SCOPED_TRACE("tier " + std::to_string(n));
     EXPECT_FLOAT_EQ(tier.AttackCooldown(), row.cooldown);
@@ -47,12 +43,12 @@ TEST_F(GameTest, CultistTiersFollowTheirTable) {
     EXPECT_EQ(tier.NameKey(), "heroName_cultist" + std::to_string(n - 1));
     EXPECT_EQ(tier.RarityTier(), 0);
     EXPECT_TRUE(tier.MetaToClear().empty());
-    EXPECT_EQ(&tier.FirstTier(), &Asset<CultistTier1>("cultist_1"));
+    EXPECT_EQ(&tier.FirstTier(), &TierAsset<CultistTier1>("cultist", 1));
     if (n < 5) {
       EXPECT_EQ(tier.NextTier()->PrevTier(), &tier);
     }
   }
-  EXPECT_EQ(Asset<CultistTier1>("cultist_5").NextTier(), nullptr);
+  EXPECT_EQ(TierAsset<CultistTier1>("cultist", 5).NextTier(), nullptr);
 }
 
 TEST_F(GameTest, FireElementalTiersFollowTheirTable) {
@@ -62,7 +58,7 @@ TEST_F(GameTest, FireElementalTiersFollowTheirTable) {
                       {1.2f, 21, -229.6875f, -22.96875f, 48, 8, 600, 4}};
   const float perKill[] = {-0.5f, -1, -3, -6};
   for (int n = 1; n <= 4; ++n) {
-    const auto& tier = Asset<FireElementalTier1>("fire_elemental_" + std::to_string(n));
+    const auto& tier = TierAsset<FireElementalTier1>("fire_elemental", n);
     const Row& row = rows[n - 1];
     SCOPED_TRACE("tier " + std::to_string(n));
     EXPECT_FLOAT_EQ(tier.AttackCooldown(), row.cooldown);
@@ -82,7 +78,7 @@ TEST_F(GameTest, FireElementalTiersFollowTheirTable) {
       EXPECT_EQ(tier.NextTier()->PrevTier(), &tier);
     }
   }
-  EXPECT_EQ(Asset<FireElementalTier1>("fire_elemental_4").NextTier(), nullptr);
+  EXPECT_EQ(TierAsset<FireElementalTier1>("fire_elemental", 4).NextTier(), nullptr);
 }
 
 TEST_F(GameTest, ATierAfterTheWrongTierFailsToReadItsStats) {
