@@ -15,25 +15,22 @@ const ArcherTier1& Tier(int n) { return TierAsset<ArcherTier1>("archer", n); }
 
 TEST_F(GameTest, ArcherTiersFollowTheirTable) {
   struct Row {
-    float cooldown, range, damage, damagePerLevel, burnTotal, burnDuration, tickInterval, tickBase,
-        tickPerLevel;
+    AttackRow attack;
+    float burnTotal, burnDuration, tickInterval, tickBase, tickPerLevel;
   };
   const Row rows[] = {
-      {2, 30, -18, -1.8f, -18, 3, 0.5f, -3, -0.3f},
-      {2, 30, -36, -3.6f, -36, 3, 0.5f, -6, -0.6f},
-      {2, 30, -63, -6.3f, -108, 3, 0.5f, -18, -1.8f},
-      {1.9f, 30, -94.5f, -9.45f, -432, 4, 0.5f, -54, -5.4f},
+      {{2, 30, -18, -1.8f}, -18, 3, 0.5f, -3, -0.3f},
+      {{2, 30, -36, -3.6f}, -36, 3, 0.5f, -6, -0.6f},
+      {{2, 30, -63, -6.3f}, -108, 3, 0.5f, -18, -1.8f},
+      {{1.9f, 30, -94.5f, -9.45f}, -432, 4, 0.5f, -54, -5.4f},
       // The last tier's tick per level is four times the tier before, not a tenth of its own base.
-      {1.8f, 30, -141.75f, -14.175f, -1728, 5, 0.5f, -172.8f, -21.6f},
+      {{1.8f, 30, -141.75f, -14.175f}, -1728, 5, 0.5f, -172.8f, -21.6f},
   };
   for (int n = 1; n <= 5; ++n) {
     const ArcherTier1& tier = Tier(n);
     const Row& row = rows[n - 1];
     SCOPED_TRACE("tier " + std::to_string(n));
-    EXPECT_FLOAT_EQ(tier.AttackCooldown(), row.cooldown);
-    EXPECT_FLOAT_EQ(tier.AttackRange(), row.range);
-    EXPECT_FLOAT_EQ(tier.AttackDamageBase(), row.damage);
-    EXPECT_FLOAT_EQ(tier.AttackDamagePerLevel(), row.damagePerLevel);
+    ExpectAttack(tier, row.attack);
     EXPECT_FLOAT_EQ(tier.BurnTotalDamage(), row.burnTotal);
     EXPECT_FLOAT_EQ(tier.BurnDuration(), row.burnDuration);
     EXPECT_FLOAT_EQ(tier.BurnTickInterval(), row.tickInterval);

@@ -15,22 +15,21 @@ const GladiatorTier1& Tier(int n) { return TierAsset<GladiatorTier1>("gladiator"
 
 TEST_F(GameTest, GladiatorTiersFollowTheirTable) {
   struct Row {
-    float cooldown, range, damage, damagePerLevel;
+    AttackRow attack;
     SummonRow summon;
   };
   const Row rows[] = {
-      {1.5f, 15, -14, -1.4f, {1, 1, 30, 1}},           {1.5f, 15, -28, -2.8f, {6, 1, 60, 1}},
-      {1.5f, 15, -49, -4.9f, {17, 3, 120, 2}},         {1.4f, 15, -73.5f, -7.35f, {29, 5, 240, 3}},
-      {1.3f, 18, -110.25f, -11.025f, {41, 7, 360, 4}},
+      {{1.5f, 15, -14, -1.4f}, {1, 1, 30, 1}},
+      {{1.5f, 15, -28, -2.8f}, {6, 1, 60, 1}},
+      {{1.5f, 15, -49, -4.9f}, {17, 3, 120, 2}},
+      {{1.4f, 15, -73.5f, -7.35f}, {29, 5, 240, 3}},
+      {{1.3f, 18, -110.25f, -11.025f}, {41, 7, 360, 4}},
   };
   for (int n = 1; n <= 5; ++n) {
     const GladiatorTier1& tier = Tier(n);
     const Row& row = rows[n - 1];
     SCOPED_TRACE("tier " + std::to_string(n));
-    EXPECT_FLOAT_EQ(tier.AttackCooldown(), row.cooldown);
-    EXPECT_FLOAT_EQ(tier.AttackRange(), row.range);
-    EXPECT_FLOAT_EQ(tier.AttackDamageBase(), row.damage);
-    EXPECT_FLOAT_EQ(tier.AttackDamagePerLevel(), row.damagePerLevel);
+    ExpectAttack(tier, row.attack);
     ExpectSummonedAndChained(tier, Tier(1), "gladiator", n, 5, 0, row.summon);
   }
   EXPECT_TRUE(Tier(2).Categories()->Contains(Name("physical")));

@@ -17,23 +17,21 @@ const PyromancerTier1& Tier(int n) { return TierAsset<PyromancerTier1>("pyromanc
 
 TEST_F(PyromancerTiersTest, StatsFollowTheirTable) {
   struct Row {
-    float cooldown, range, damage, damagePerLevel, radius, fervorPerLevel;
+    AttackRow attack;
+    float radius, fervorPerLevel;
   };
   // The second tier doubles and then takes three quarters more; cooldown and range never change.
   const Row rows[] = {
-      {3, 21, -26, -2.6f, 3, 0.02f},
-      {3, 21, -91, -9.1f, 3, 0.02f},
-      {3, 21, -159.25f, -15.925f, 4, 0.02f},
-      {3, 21, -238.875f, -23.8875f, 5, 0.025f},
+      {{3, 21, -26, -2.6f}, 3, 0.02f},
+      {{3, 21, -91, -9.1f}, 3, 0.02f},
+      {{3, 21, -159.25f, -15.925f}, 4, 0.02f},
+      {{3, 21, -238.875f, -23.8875f}, 5, 0.025f},
   };
   for (int n = 1; n <= 4; ++n) {
     const PyromancerTier1& tier = Tier(n);
     const Row& row = rows[n - 1];
     SCOPED_TRACE("tier " + std::to_string(n));
-    EXPECT_FLOAT_EQ(tier.AttackCooldown(), row.cooldown);
-    EXPECT_FLOAT_EQ(tier.AttackRange(), row.range);
-    EXPECT_FLOAT_EQ(tier.AttackDamageBase(), row.damage);
-    EXPECT_FLOAT_EQ(tier.AttackDamagePerLevel(), row.damagePerLevel);
+    ExpectAttack(tier, row.attack);
     EXPECT_FLOAT_EQ(tier.AttackAoERadius(), row.radius);
     EXPECT_FLOAT_EQ(tier.FervorCooldownRatePerLevel(), row.fervorPerLevel);
   }

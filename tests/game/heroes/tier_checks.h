@@ -1,7 +1,7 @@
 #pragma once
 
-// What the tier tests of the hero types check alike: a tier read by its asset name, and the
-// summon values, name and links of each tier in its type's chain.
+// What the tier tests of the hero types check alike: a tier read by its asset name, its attack,
+// and the summon values, name and links of each tier in its type's chain.
 
 #include <gtest/gtest.h>
 
@@ -16,6 +16,19 @@ namespace tamsel::testing {
 template <class Tier>
 const Tier& TierAsset(const std::string& type, int n) {
   return dynamic_cast<const Tier&>(HeroDataRef{Name(type + "_" + std::to_string(n))}.Get());
+}
+
+/// One attack of a tier: its cooldown and reach, and its damage at level 0 and per level.
+struct AttackRow {
+  float cooldown, range, damage, damagePerLevel;
+};
+
+template <class Tier>
+void ExpectAttack(const Tier& tier, const AttackRow& row) {
+  EXPECT_FLOAT_EQ(tier.AttackCooldown(), row.cooldown);
+  EXPECT_FLOAT_EQ(tier.AttackRange(), row.range);
+  EXPECT_FLOAT_EQ(tier.AttackDamageBase(), row.damage);
+  EXPECT_FLOAT_EQ(tier.AttackDamagePerLevel(), row.damagePerLevel);
 }
 
 /// Where a tier stands in the summon tables: its first wave and Fire level, its price and how
