@@ -71,7 +71,7 @@ std::vector<LabelPath> TempLabels(const MemberPtr& member, Name kind);
 
 /// Wires the hero's attack on monsters: the animator's attack speed, the engager when the type
 /// has one, and the targeter at the attack's `range`, whose target becomes the hero's
-/// `TargetMonster`. Both events test the live condition that the hero may still act.
+/// `TargetMonster`. Both events test, live, that the hero may act and the monster is not immune.
 void PrepareMonsterTargeting(Hero& hero, const MonsterTests& tests, Event* engager, Event& targeter,
                              float range);
 
