@@ -12,11 +12,12 @@ inline ContextPtr PickedContext(const ContextPtr& context, const MemberPtr& memb
   return Context::Make(context ? context->src : nullptr, member, context);
 }
 
-/// The member of `dynamic` when set (even when it gives none), else the host's member.
-inline MemberPtr PickMember(const DV<MemberPtr>& dynamic, const Ref<HMBehaviour>& host,
-                            const ContextPtr& context) {
-  if (dynamic) return dynamic->Get(context);
-  return host ? host->hm_Unsafe : nullptr;
+/// The picked context for the member of `dynamic` when set (even when it gives none), else for
+/// the host's member.
+inline ContextPtr PickedContext(const ContextPtr& context, const DV<MemberPtr>& dynamic,
+                                const Ref<HMBehaviour>& host) {
+  MemberPtr member = dynamic ? dynamic->Get(context) : host ? host->hm_Unsafe : nullptr;
+  return PickedContext(context, member);
 }
 
 /// An inner value evaluated on another member, once.
@@ -35,7 +36,7 @@ class DVPick final : public DynamicValue<T> {
 
  protected:
   T _Get(const ContextPtr& context) override {
-    ContextPtr picked = PickedContext(context, PickMember(hm_D, hmBehaviour, context));
+    ContextPtr picked = PickedContext(context, hm_D, hmBehaviour);
     return Required(dynamicValue, "DVPick")->Get(picked);
   }
 };
@@ -56,11 +57,11 @@ class DVPickReactive final : public DynamicValueReactive<T> {
 
  protected:
   T _Get(const ContextPtr& context) override {
-    ContextPtr picked = PickedContext(context, PickMember(hm_DUnsafe, hmBehaviour_Unsafe, context));
+    ContextPtr picked = PickedContext(context, hm_DUnsafe, hmBehaviour_Unsafe);
     return Required(dynamicValue, "DVPickReactive")->Get(picked);
   }
   ReactiveShare<T> _GetReactive(const ContextPtr& context) override {
-    ContextPtr picked = PickedContext(context, PickMember(hm_DUnsafe, hmBehaviour_Unsafe, context));
+    ContextPtr picked = PickedContext(context, hm_DUnsafe, hmBehaviour_Unsafe);
     return Required(dynamicValue, "DVPickReactive")->GetReactive(picked);
   }
 };

@@ -1,52 +1,35 @@
 #include "heroes/archer/archer.h"
 
-#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "framework/extensions.h"
 #include "framework/hierarchy/duration.h"
 #include "framework/hierarchy/hm_projectile.h"
 #include "framework/hierarchy/hm_temp.h"
 #include "framework/hierarchy/repeat.h"
 #include "framework/outcomes/o_set_meta.h"
-#include "framework/values/meta_reader.h"
 #include "game/combat/attack.h"
-#include "heroes/common/hero_ability.h"
+#include "heroes/common/hero_attack.h"
 #include "heroes/required.h"
-#include "platform/animation/animator.h"
 #include "platform/core/error.h"
 #include "platform/scene/object.h"
 #include "platform/scene/schedule.h"
 #include "platform/scene/transform.h"
-#include "services/sound/sound_controller.h"
 
 namespace tamsel {
 namespace {
 
-const Name kLevel("level"), kDamage("damage"), kBurnTickDamage("burnTickDamage");
-const Name kCooldown("cooldown"), kAction("action"), kGuid("guid"), kTarget("target");
-const Name kDistance("distance%"), kAttackSpeed("attackSpeed"), kAttackTrigger("attack");
+const Name kDamage("damage"), kBurnTickDamage("burnTickDamage");
 const Name kAmountPerTick("amountPerTick"), kTickInterval("tickInterval");
 const Name kOutgoingMultiplier("outgoingMultiplier");
 
-/// Built by the first archer of the process from its member; every archer has the same
-/// categories, so every archer can use them.
-struct SharedPieces {
-  HeroHelper::Precondition precondition;
-  HeroHelper::Precondition attackCondition;
-  /// "debuff" with the archer's own categories: what a burn is, and what it is immune to.
-  CategorySetPtr burnDebuffCategories;
-};
-SharedPieces& Pieces() {
-  static SharedPieces pieces;
-  return pieces;
-}
-
-std::string GuidOf(const MemberPtr& hm) {
-  MaybeText guid = DVMeta<MaybeText>::GetOrDefault(hm, kGuid, false);
-  return guid ? *guid : std::string();
+/// "debuff" with the archers' own categories: what a burn is, and what it is immune to. Made from
+/// the first archer of the process: every archer has the same categories.
+const CategorySetPtr& BurnDebuffCategories(const Archer& archer) {
+  static const CategorySetPtr categories =
+      hero_attack::KindWithCategories(Name("debuff"), *archer.HM()->categories);
+  return categories;
 }
 
 }  // namespace
@@ -60,11 +43,7 @@ struct Archer::AttackState {
 };
 
 const ArcherTier1& Archer::ArcherData() const {
-  const auto* tier = dynamic_cast<const ArcherTier1*>(&data.Get());
-  if (!tier) {
-    throw InvalidOperationError(Path() + ": hero \"" + data.Str() + "\" is no Archer tier");
-  }
-  return *tier;
+  return hero_attack::TierOf<ArcherTier1>(*this, data, "Archer");
 }
 
 void Archer::CreationSetUp() {
@@ -73,69 +52,31 @@ void Archer::CreationSetUp() {
   if (!engager || !attackTargeter || !abilityAttack) {
     throw InvalidOperationError(Path() + ": an archer needs its engager, targeter and attack");
   }
-  SharedPieces& shared = Pieces();
-  if (!shared.precondition) {
-    shared.precondition = HeroHelper::PreconditionStandard(HeroMonster::Type::Monster);
-    shared.attackCondition =
-        HeroHelper::ConditionStandard(HeroMonster::Type::Monster, hm->categories);
-    shared.burnDebuffCategories = std::make_shared<CategorySet>(CategorySet{Name("debuff")});
-    for (Name category : *hm->categories) shared.burnDebuffCategories->Add(category);
-  }
-  _attackConditionReactive =
-      HeroHelper::ConditionStandardReactive(hm->categories, hm, hm->categories);
   // The burn's own watch counts "debuff" among what the monster may be immune to, so an immunity
   // to debuffs ends it.
   _burnCondition =
-      HeroHelper::ConditionStandardReactive(shared.burnDebuffCategories, hm, hm->categories);
+      HeroHelper::ConditionStandardReactive(BurnDebuffCategories(*this), hm, hm->categories);
+  hero_attack::PrepareMonsterTargeting(*this, hero_attack::TestsOf(*this), engager.Get(),
+                                       *attackTargeter, tier.AttackRange());
 
-  HeroHelper::MaintainAnimatorAttackSpeed(*this);
-  HeroHelper::PrepareStandardEngager(*this, shared.precondition, _attackConditionReactive, *engager,
-                                     tier.AttackRange(), kDistance, HeroMonster::Type::Monster);
-  TargetMonster = HeroHelper::PrepareStandardTargeter(
-      *this, shared.precondition, _attackConditionReactive, *attackTargeter, tier.AttackRange(),
-      kTarget, kDistance, HeroMonster::Type::Monster);
+  _burnKey = Name(hero_attack::GuidOf(hm) + "_burn");
 
-  _burnKey = Name(GuidOf(hm) + "_burn");
-
-  MemberPtr ability = hero_ability::Prepare(*this, *abilityAttack);
-  OSetMeta::Do(ability, kCooldown, Any(tier.AttackCooldown()));
-  Ref<Archer> self(this);
-  OSetMeta::Do(ability, kAction,
-               Any(std::function<void(const ContextPtr&)>([self](const ContextPtr& context) {
-                 if (self) self->Attack(context);
-               })));
-
-  ReactiveShare<int> level = DVMeta<int>::GetOrDefaultReactive(hm, kLevel);
-  Watches().Add(Extensions::SubscribeAndDo(*level.obj, [self, ability](int value) {
-    if (!self) return;
-    const ArcherTier1& data = self->ArcherData();
-    float l = static_cast<float>(value);
+  MemberPtr ability =
+      hero_attack::PrepareAbility(*this, *abilityAttack, tier.AttackCooldown(), &Archer::Attack);
+  hero_attack::OnLevel(*this, [ability](Archer& self, float l) {
+    const ArcherTier1& data = self.ArcherData();
     OSetMeta::Do(ability, kDamage, Any(data.AttackDamageBase() + data.AttackDamagePerLevel() * l));
     OSetMeta::Do(ability, kBurnTickDamage,
                  Any(data.BurnTickDamageBase() + data.BurnTickDamagePerLevel() * l));
-  }));
-  Watches().Add(std::move(level).ToDisposable());
-
-  ReactiveShare<float> damage = DVMeta<float>::GetOrDefaultReactive(ability, kDamage);
-  Damage = damage.obj;
-  Watches().Add(std::move(damage).ToDisposable());
-  ReactiveShare<float> burn = DVMeta<float>::GetOrDefaultReactive(ability, kBurnTickDamage);
-  BurnTickDamage = burn.obj;
-  Watches().Add(std::move(burn).ToDisposable());
+  });
+  Damage = hero_attack::Live(*this, ability, kDamage);
+  BurnTickDamage = hero_attack::Live(*this, ability, kBurnTickDamage);
 }
 
-void Archer::Frame() {
-  HeroHelper::LookAtTarget(*this, TargetMonster ? TargetMonster->Value() : nullptr);
-}
+void Archer::Frame() { hero_attack::FaceTarget(*this); }
 
 void Archer::Attack(const ContextPtr& context) {
-  Animator* animator = GetAnimator();
-  float cycle = 1;
-  if (animator) {
-    animator->SetTrigger(kAttackTrigger);
-    float speed = animator->GetFloat(kAttackSpeed);
-    if (speed > 0) cycle = 1 / speed;
-  }
+  float cycle = hero_attack::StartAttackAnimation(*this);
   auto attack = std::make_shared<AttackState>();
   attack->context = context;
   Ref<Archer> self(this);
@@ -160,25 +101,21 @@ void Archer::Attack(const ContextPtr& context) {
 
 void Archer::Shoot(const std::shared_ptr<AttackState>& attack, int index) {
   if (index == 0) {
-    MemberPtr target = TargetMonster ? TargetMonster->Value() : nullptr;
-    if (!target) target = attack->context->dest;
-    attack->targetContext = Context::Make(attack->context->src, target, attack->context);
+    attack->targetContext = Context::Make(
+        attack->context->src, hero_attack::ReleaseTarget(*this, attack->context), attack->context);
   }
-  const MemberPtr& target = attack->targetContext->dest;
   Ref<Archer> self(this);
-  std::shared_ptr<HMProjectile> shot = HMProjectile::Create(
-      projectile.Get(), attack->targetContext, projectilePoint->transform,
-      HeroMonster::GetRandomColliderFunc(target), Pieces().attackCondition,
-      [self, attack](const MemberPtr& hit, int, const std::shared_ptr<HMProjectile>& arrow,
-                     Collider& collider) {
-        if (self) self->Hit(attack, hit, arrow, collider);
-      });
+  std::shared_ptr<HMProjectile> shot = hero_attack::Launch(
+      *this, projectile.Get(), Vec3(1), attack->targetContext, projectilePoint->transform,
+      hero_attack::TestsOf(*this).attackCondition,
+      [self, attack](const MemberPtr& hit, const std::shared_ptr<HMProjectile>& arrow,
+                     Collider& collider) { self->Hit(attack, hit, arrow, collider); },
+      "shootFireSmall");
   if (shot && shot->projectile && arrowFlame) {
     if (Object* particle = shot->projectile->FindChild("Particle")) {
       particle->transform.SetLocalScale(arrowFlame->transform.LocalScale());
     }
   }
-  SoundController::Play("shootFireSmall");
 }
 
 void Archer::Hit(const std::shared_ptr<AttackState>& attack, const MemberPtr& target,
@@ -186,8 +123,7 @@ void Archer::Hit(const std::shared_ptr<AttackState>& attack, const MemberPtr& ta
   ContextPtr hit = Context::Make(hm, target, attack->targetContext);
   const ArcherTier1& tier = ArcherData();
   if (!attack->burnDuration) {
-    attack->burnLabels = {
-        LabelPath{Name(GuidOf(attack->targetContext->dest)), Name("temp"), Name("debuff")}};
+    attack->burnLabels = hero_attack::TempLabels(attack->targetContext->dest, Name("debuff"));
     attack->burnDuration = std::make_shared<DTime>();
     attack->burnDuration->seconds = tier.BurnDuration();
   }
@@ -200,7 +136,7 @@ void Archer::Hit(const std::shared_ptr<AttackState>& attack, const MemberPtr& ta
   options.key = _burnKey;
   options.labels = attack->burnLabels;
   options.overrideCurrent = false;
-  options.categories = Pieces().burnDebuffCategories;
+  options.categories = BurnDebuffCategories(*this);
   options.conditionFunc = _burnCondition;
   Ref<Archer> self(this);
   Collider* colliderHit = &collider;

@@ -1,21 +1,14 @@
 #include "heroes/berserker/berserker.h"
 
-#include <functional>
-#include <optional>
-#include <string>
 #include <vector>
 
 #include "framework/events/trigger.h"
-#include "framework/extensions.h"
 #include "framework/hierarchy/duration.h"
-#include "framework/hierarchy/hm_projectile.h"
 #include "framework/hierarchy/hm_temp.h"
 #include "framework/hierarchy/repeat.h"
 #include "framework/outcomes/o_set_meta.h"
-#include "framework/values/meta_reader.h"
-#include "game/combat/attack.h"
 #include "game/combat/calc.h"
-#include "heroes/common/hero_ability.h"
+#include "heroes/common/hero_attack.h"
 #include "platform/animation/animator.h"
 #include "platform/core/error.h"
 #include "platform/core/random.h"
@@ -23,34 +16,21 @@
 #include "platform/scene/schedule.h"
 #include "platform/scene/time.h"
 #include "platform/scene/transform.h"
-#include "services/sound/sound_controller.h"
 
 namespace tamsel {
 namespace {
 
-const Name kLevel("level"), kDamage("damage"), kCooldown("cooldown"), kAction("action");
-const Name kGuid("guid"), kTarget("target"), kDistance("distance%");
-const Name kAttackSpeed("attackSpeed"), kAttackTrigger("attack");
+const Name kDamage("damage"), kAttackTrigger("attack");
 const Name kZerkCooldownRate("berserkCooldownRate"), kZerkCriticalChance("berserkCriticalChance");
 const Name kBuffCooldownRate("cooldownRatePercentage"), kBuffCriticalChance("criticalChanceBonus");
 const Name kBerserkKey("berserk");
 
-/// Built by the first berserker of the process from its member; every berserker has the same
-/// categories, so every berserker can use them.
-struct SharedPieces {
-  HeroHelper::Precondition precondition;
-  HeroHelper::Precondition attackCondition;
-  /// "buff" with the berserker's own categories: what going berserk is, and what ends it.
-  CategorySetPtr zerkBuffCategories;
-};
-SharedPieces& Pieces() {
-  static SharedPieces pieces;
-  return pieces;
-}
-
-std::string GuidOf(const MemberPtr& hm) {
-  MaybeText guid = DVMeta<MaybeText>::GetOrDefault(hm, kGuid, false);
-  return guid ? *guid : std::string();
+/// "buff" with the berserkers' own categories: what going berserk is, and what ends it. Made from
+/// the first berserker of the process: every berserker has the same categories.
+const CategorySetPtr& ZerkBuffCategories(const Berserker& berserker) {
+  static const CategorySetPtr categories =
+      hero_attack::KindWithCategories(Name("buff"), *berserker.HM()->categories);
+  return categories;
 }
 
 }  // namespace
@@ -64,11 +44,7 @@ struct Berserker::AttackState {
 };
 
 const BerserkerTier1& Berserker::BerserkerData() const {
-  const auto* tier = dynamic_cast<const BerserkerTier1*>(&data.Get());
-  if (!tier) {
-    throw InvalidOperationError(Path() + ": hero \"" + data.Str() + "\" is no Berserker tier");
-  }
-  return *tier;
+  return hero_attack::TierOf<BerserkerTier1>(*this, data, "Berserker");
 }
 
 void Berserker::CreationSetUp() {
@@ -78,25 +54,10 @@ void Berserker::CreationSetUp() {
     throw InvalidOperationError(
         Path() + ": a berserker needs its engager, targeter, attack and throw point");
   }
-  SharedPieces& shared = Pieces();
-  if (!shared.precondition) {
-    shared.precondition = HeroHelper::PreconditionStandard(HeroMonster::Type::Monster);
-    shared.attackCondition =
-        HeroHelper::ConditionStandard(HeroMonster::Type::Monster, hm->categories);
-    shared.zerkBuffCategories = std::make_shared<CategorySet>(CategorySet{Name("buff")});
-    for (Name category : *hm->categories) shared.zerkBuffCategories->Add(category);
-  }
-  _attackConditionReactive =
-      HeroHelper::ConditionStandardReactive(hm->categories, hm, hm->categories);
-  _zerkCondition = HeroHelper::ConditionStandardReactive(shared.zerkBuffCategories, hm,
-                                                         shared.zerkBuffCategories);
-
-  HeroHelper::MaintainAnimatorAttackSpeed(*this);
-  HeroHelper::PrepareStandardEngager(*this, shared.precondition, _attackConditionReactive, *engager,
-                                     tier.AttackRange(), kDistance, HeroMonster::Type::Monster);
-  TargetMonster = HeroHelper::PrepareStandardTargeter(
-      *this, shared.precondition, _attackConditionReactive, *attackTargeter, tier.AttackRange(),
-      kTarget, kDistance, HeroMonster::Type::Monster);
+  const CategorySetPtr& zerkCategories = ZerkBuffCategories(*this);
+  _zerkCondition = HeroHelper::ConditionStandardReactive(zerkCategories, hm, zerkCategories);
+  hero_attack::PrepareMonsterTargeting(*this, hero_attack::TestsOf(*this), engager.Get(),
+                                       *attackTargeter, tier.AttackRange());
 
   _attackTrigger = Ref<Trigger>(abilityAttack->GetObject().GetComponent<Trigger>());
   if (!_attackTrigger || !std::dynamic_pointer_cast<DTime>(_attackTrigger->cooldown)) {
@@ -106,49 +67,26 @@ void Berserker::CreationSetUp() {
   _zerkDuration = std::make_shared<DTime>();
   _zerkDuration->seconds = tier.BerserkDuration();
   _zerkDuration->ivType = Duration::IVType::Temp;
-  _zerkLabel = {LabelPath{Name(GuidOf(hm)), Name("temp"), Name("buff")}};
+  _zerkLabel = hero_attack::TempLabels(hm, Name("buff"));
 
-  MemberPtr ability = hero_ability::Prepare(*this, *abilityAttack);
-  OSetMeta::Do(ability, kCooldown, Any(tier.AttackCooldown()));
-  Ref<Berserker> self(this);
-  OSetMeta::Do(ability, kAction,
-               Any(std::function<void(const ContextPtr&)>([self](const ContextPtr& context) {
-                 if (self) self->Attack(context);
-               })));
-
-  ReactiveShare<int> level = DVMeta<int>::GetOrDefaultReactive(hm, kLevel);
-  Watches().Add(Extensions::SubscribeAndDo(*level.obj, [self, ability](int value) {
-    if (!self) return;
-    const BerserkerTier1& data = self->BerserkerData();
-    float l = static_cast<float>(value);
+  MemberPtr ability =
+      hero_attack::PrepareAbility(*this, *abilityAttack, tier.AttackCooldown(), &Berserker::Attack);
+  hero_attack::OnLevel(*this, [ability](Berserker& self, float l) {
+    const BerserkerTier1& data = self.BerserkerData();
     OSetMeta::Do(ability, kDamage, Any(data.AttackDamageBase() + data.AttackDamagePerLevel() * l));
     OSetMeta::Do(ability, kZerkCooldownRate,
                  Any(data.BerserkCooldownRateBase() + data.BerserkCooldownRatePerLevel() * l));
     OSetMeta::Do(ability, kZerkCriticalChance,
                  Any(data.BerserkCriticalChanceBase() + data.BerserkCriticalChancePerLevel() * l));
-  }));
-  Watches().Add(std::move(level).ToDisposable());
-
-  ReactiveShare<float> damage = DVMeta<float>::GetOrDefaultReactive(ability, kDamage);
-  Damage = damage.obj;
-  Watches().Add(std::move(damage).ToDisposable());
-  ReactiveShare<float> rate = DVMeta<float>::GetOrDefaultReactive(ability, kZerkCooldownRate);
-  BerserkCooldownRate = rate.obj;
-  Watches().Add(std::move(rate).ToDisposable());
-  ReactiveShare<float> critical = DVMeta<float>::GetOrDefaultReactive(ability, kZerkCriticalChance);
-  BerserkCriticalChance = critical.obj;
-  Watches().Add(std::move(critical).ToDisposable());
+  });
+  Damage = hero_attack::Live(*this, ability, kDamage);
+  BerserkCooldownRate = hero_attack::Live(*this, ability, kZerkCooldownRate);
+  BerserkCriticalChance = hero_attack::Live(*this, ability, kZerkCriticalChance);
 }
 
-void Berserker::Frame() {
-  HeroHelper::LookAtTarget(*this, TargetMonster ? TargetMonster->Value() : nullptr);
-}
+void Berserker::Frame() { hero_attack::FaceTarget(*this); }
 
-float Berserker::AttackDelay() const {
-  Animator* animator = GetAnimator();
-  float speed = animator ? animator->GetFloat(kAttackSpeed) : 1;
-  return (speed > 0 ? 1 / speed : 1) * AttackPoint;
-}
+float Berserker::AttackDelay() const { return hero_attack::AttackCycle(*this) * AttackPoint; }
 
 void Berserker::Attack(const ContextPtr& context) {
   auto attack = std::make_shared<AttackState>();
@@ -185,7 +123,7 @@ void Berserker::RollBerserk(const std::shared_ptr<AttackState>& attack) {
   options.key = kBerserkKey;
   options.labels = _zerkLabel;
   options.overrideCurrent = false;
-  options.categories = Pieces().zerkBuffCategories;
+  options.categories = ZerkBuffCategories(*this);
   options.conditionFunc = _zerkCondition;
   Ref<Berserker> self(this);
   // Called only when the buff starts: a proc while it runs just restarts its duration.
@@ -217,27 +155,13 @@ void Berserker::RollBerserk(const std::shared_ptr<AttackState>& attack) {
 
 void Berserker::Throw(const std::shared_ptr<AttackState>& attack, int index) {
   if (index == 0) {
-    MemberPtr target = TargetMonster ? TargetMonster->Value() : nullptr;
-    if (!target) target = attack->context->dest;
-    attack->targetContext = Context::Make(attack->context->src, target, attack->context);
+    attack->targetContext = Context::Make(
+        attack->context->src, hero_attack::ReleaseTarget(*this, attack->context), attack->context);
   }
   if (!attack->targetContext) return;
-  const MemberPtr& target = attack->targetContext->dest;
-  Ref<Berserker> self(this);
-  HMProjectile::Create(
-      projectile.Get(), projectileScale, attack->targetContext, throwPoint->transform,
-      HeroMonster::GetRandomColliderFunc(target), Pieces().attackCondition,
-      [self, attack](const MemberPtr& hit, int, const std::shared_ptr<HMProjectile>& shot,
-                     Collider& collider) {
-        if (self) self->Hit(attack, hit, shot, collider);
-      });
-  SoundController::Play("shootSmallProjectile");
-}
-
-void Berserker::Hit(const std::shared_ptr<AttackState>& attack, const MemberPtr& target,
-                    const std::shared_ptr<HMProjectile>& shot, Collider& collider) {
-  ::tamsel::Attack::Do(Context::Make(hm, target, attack->targetContext), Damage->Value(),
-                       Name("firePuff"), Name("stab"), shot, &collider);
+  hero_attack::ThrowAt(*this, projectile.Get(), projectileScale, attack->targetContext,
+                       throwPoint->transform, hero_attack::TestsOf(*this), *Damage, Name("stab"),
+                       "shootSmallProjectile");
 }
 
 void Berserker::Describe(tamsel::Type<Berserker>& type) {

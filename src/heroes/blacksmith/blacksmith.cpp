@@ -1,23 +1,17 @@
 #include "heroes/blacksmith/blacksmith.h"
 
-#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "framework/extensions.h"
 #include "framework/hierarchy/duration.h"
 #include "framework/hierarchy/hm_temp.h"
 #include "framework/hierarchy/repeat.h"
 #include "framework/outcomes/o_set_meta.h"
-#include "framework/values/member_pickers.h"
 #include "framework/values/meta_reader.h"
 #include "game/combat/attack.h"
-#include "game/controller/layers.h"
-#include "game/controller/tamsel_game_controller.h"
-#include "heroes/common/hero_ability.h"
+#include "heroes/common/hero_attack.h"
 #include "heroes/required.h"
-#include "platform/animation/animator.h"
 #include "platform/core/error.h"
 #include "platform/scene/object.h"
 #include "platform/scene/schedule.h"
@@ -27,30 +21,23 @@
 namespace tamsel {
 namespace {
 
-const Name kLevel("level"), kDamage("damage"), kDamageBonus("damageBonus");
+const Name kDamage("damage"), kDamageBonus("damageBonus");
 const Name kDamageBonusCategory("damageBonusCategory"), kPhysical("physical");
-const Name kCooldown("cooldown"), kAction("action"), kGuid("guid"), kTarget("target");
 const Name kForgeRandomTarget("forgeRandomTarget"), kForgeSpecificTarget("forgeSpecificTarget");
-const Name kForgeTarget("forgeTarget");
-const Name kDistance("distance%"), kAttackSpeed("attackSpeed"), kAttackTrigger("attack");
+const Name kForgeTarget("forgeTarget"), kDistance("distance%");
 
-/// Built by the first blacksmith of the process from its member; every blacksmith has the same
-/// categories, so every blacksmith can use them.
-struct SharedPieces {
+/// Made from the first blacksmith of the process: every blacksmith has the same categories.
+struct ForgePieces {
+  /// A hero.
   HeroHelper::Precondition precondition;
-  HeroHelper::Precondition attackCondition;
-  HeroHelper::Precondition forgePrecondition;
   /// "buff" with the blacksmith's own categories: what a forge buff is, and what it is immune to.
-  CategorySetPtr forgeBuffCategories;
+  CategorySetPtr buffCategories;
 };
-SharedPieces& Pieces() {
-  static SharedPieces pieces;
+const ForgePieces& Forging(const Blacksmith& smith) {
+  static const ForgePieces pieces{
+      HeroHelper::PreconditionStandard(HeroMonster::Type::Hero),
+      hero_attack::KindWithCategories(Name("buff"), *smith.HM()->categories)};
   return pieces;
-}
-
-std::string GuidOf(const MemberPtr& hm) {
-  MaybeText guid = DVMeta<MaybeText>::GetOrDefault(hm, kGuid, false);
-  return guid ? *guid : std::string();
 }
 
 Vec3 Times(const Vec3& a, const Vec3& b) { return Vec3(a.x * b.x, a.y * b.y, a.z * b.z); }
@@ -58,11 +45,7 @@ Vec3 Times(const Vec3& a, const Vec3& b) { return Vec3(a.x * b.x, a.y * b.y, a.z
 }  // namespace
 
 const BlacksmithTier1& Blacksmith::BlacksmithData() const {
-  const auto* tier = dynamic_cast<const BlacksmithTier1*>(&data.Get());
-  if (!tier) {
-    throw InvalidOperationError(Path() + ": hero \"" + data.Str() + "\" is no Blacksmith tier");
-  }
-  return *tier;
+  return hero_attack::TierOf<BlacksmithTier1>(*this, data, "Blacksmith");
 }
 
 ReactiveShare<bool> Blacksmith::ForgeConditionReactive(const MemberPtr& member) const {
@@ -82,35 +65,19 @@ void Blacksmith::CreationSetUp() {
   }
   _attackTransform = Ref<Object>(&attackTargeter->GetObject());
 
-  SharedPieces& shared = Pieces();
-  if (!shared.precondition) {
-    shared.precondition = HeroHelper::PreconditionStandard(HeroMonster::Type::Monster);
-    shared.attackCondition =
-        HeroHelper::ConditionStandard(HeroMonster::Type::Monster, hm->categories);
-    shared.forgePrecondition = HeroHelper::PreconditionStandard(HeroMonster::Type::Hero);
-    shared.forgeBuffCategories = std::make_shared<CategorySet>(CategorySet{Name("buff")});
-    for (Name category : *hm->categories) shared.forgeBuffCategories->Add(category);
-  }
-  _attackConditionReactive =
-      HeroHelper::ConditionStandardReactive(hm->categories, hm, hm->categories);
-  HeroHelper::Condition forBuff = HeroHelper::ConditionStandardReactive(
-      shared.forgeBuffCategories, hm, shared.forgeBuffCategories);
-  _forgeCondition = std::move(forBuff);
+  const ForgePieces& forging = Forging(*this);
+  _forgeCondition =
+      HeroHelper::ConditionStandardReactive(forging.buffCategories, hm, forging.buffCategories);
   Ref<Blacksmith> self(this);
   HeroHelper::Condition forgeCondition = [self](const MemberPtr& member) {
     if (!self) return ReactiveShare<bool>(std::make_shared<ReactiveValue<bool>>(false));
     return self->ForgeConditionReactive(member);
   };
-
-  HeroHelper::MaintainAnimatorAttackSpeed(*this);
-  HeroHelper::PrepareStandardEngager(*this, shared.precondition, _attackConditionReactive, *engager,
-                                     tier.AttackRange(), kDistance, HeroMonster::Type::Monster);
-  TargetMonster = HeroHelper::PrepareStandardTargeter(
-      *this, shared.precondition, _attackConditionReactive, *attackTargeter, tier.AttackRange(),
-      kTarget, kDistance, HeroMonster::Type::Monster);
+  hero_attack::PrepareMonsterTargeting(*this, hero_attack::TestsOf(*this), engager.Get(),
+                                       *attackTargeter, tier.AttackRange());
 
   _forgeRandomTarget = HeroHelper::PrepareStandardTargeter(
-      *this, shared.forgePrecondition, forgeCondition, *forgeTargeter, tier.ForgeRange(),
+      *this, forging.precondition, forgeCondition, *forgeTargeter, tier.ForgeRange(),
       kForgeRandomTarget, kDistance, HeroMonster::Type::Hero);
   ReactiveShare<MemberPtr> specific =
       DVMeta<MemberPtr>::GetOrDefaultReactive(hm, kForgeSpecificTarget);
@@ -126,36 +93,18 @@ void Blacksmith::CreationSetUp() {
   }));
   UpdateForgeTarget();
 
-  MemberPtr attack = hero_ability::Prepare(*this, *abilityAttack);
-  MemberPtr forge = hero_ability::Prepare(*this, *abilityForge);
-  OSetMeta::Do(attack, kCooldown, Any(tier.AttackCooldown()));
-  OSetMeta::Do(attack, kAction,
-               Any(std::function<void(const ContextPtr&)>([self](const ContextPtr& context) {
-                 if (self) self->Attack(context);
-               })));
-  OSetMeta::Do(forge, kCooldown, Any(tier.ForgeCooldown()));
-  OSetMeta::Do(forge, kAction,
-               Any(std::function<void(const ContextPtr&)>([self](const ContextPtr& context) {
-                 if (self) self->Forge(context);
-               })));
-
-  ReactiveShare<int> level = DVMeta<int>::GetOrDefaultReactive(hm, kLevel);
-  Watches().Add(Extensions::SubscribeAndDo(*level.obj, [self, attack, forge](int value) {
-    if (!self) return;
-    const BlacksmithTier1& data = self->BlacksmithData();
-    float l = static_cast<float>(value);
+  MemberPtr attack = hero_attack::PrepareAbility(*this, *abilityAttack, tier.AttackCooldown(),
+                                                 &Blacksmith::Attack);
+  MemberPtr forge =
+      hero_attack::PrepareAbility(*this, *abilityForge, tier.ForgeCooldown(), &Blacksmith::Forge);
+  hero_attack::OnLevel(*this, [attack, forge](Blacksmith& self, float l) {
+    const BlacksmithTier1& data = self.BlacksmithData();
     OSetMeta::Do(attack, kDamage, Any(data.AttackDamageBase() + data.AttackDamagePerLevel() * l));
     OSetMeta::Do(forge, kDamageBonus,
                  Any(data.ForgeDamageBonusBase() + data.ForgeDamageBonusPerLevel() * l));
-  }));
-  Watches().Add(std::move(level).ToDisposable());
-
-  ReactiveShare<float> damage = DVMeta<float>::GetOrDefaultReactive(attack, kDamage);
-  Damage = damage.obj;
-  Watches().Add(std::move(damage).ToDisposable());
-  ReactiveShare<float> bonus = DVMeta<float>::GetOrDefaultReactive(forge, kDamageBonus);
-  ForgeBonusDamage = bonus.obj;
-  Watches().Add(std::move(bonus).ToDisposable());
+  });
+  Damage = hero_attack::Live(*this, attack, kDamage);
+  ForgeBonusDamage = hero_attack::Live(*this, forge, kDamageBonus);
 }
 
 void Blacksmith::UpdateForgeTarget() {
@@ -178,13 +127,7 @@ void Blacksmith::UpdateForgeTarget() {
 }
 
 void Blacksmith::Attack(const ContextPtr& context) {
-  Animator* animator = GetAnimator();
-  float cycle = 1;
-  if (animator) {
-    animator->SetTrigger(kAttackTrigger);
-    float speed = animator->GetFloat(kAttackSpeed);
-    if (speed > 0) cycle = 1 / speed;
-  }
+  float cycle = hero_attack::StartAttackAnimation(*this);
   Ref<Blacksmith> self(this);
   // The timer ends with the blacksmith: it checks that it is still there.
   Scheduler::Get()
@@ -206,14 +149,9 @@ void Blacksmith::Strike(const ContextPtr& context) {
   }
   std::vector<MemberPtr> targets;
   if (context && context->src && _attackTransform) {
-    const HeroHelper::Precondition& condition = Pieces().attackCondition;
-    // Monsters carry their solid colliders on their own layer, so the blow looks there as well
-    // as on the selection layer.
-    int mask = static_cast<int>(TamselGameController::HeroMonsterSelectionMask()) |
-               static_cast<int>(Layers::Bit(GameLayers::Monster));
-    targets =
-        DVHMsNearest::Do(context->src->GameObject().transform.Position(),
-                         _attackTransform->transform.LossyScale().x, mask, context, condition);
+    targets = hero_attack::MonstersWithin(context->src->GameObject().transform.Position(),
+                                          _attackTransform->transform.LossyScale().x, context,
+                                          hero_attack::TestsOf(*this).attackCondition);
   }
   if (!targets.empty()) {
     ::tamsel::Attack::DoAOE(context, targets, Damage->Value(), false, Name("firePuff"));
@@ -229,7 +167,7 @@ void Blacksmith::Forge(const ContextPtr& context) {
   if (!target) target = context->dest;
   if (!target) return;
   ContextPtr buffContext = Context::Make(context->src, target, context);
-  std::vector<LabelPath> labels{LabelPath{Name(GuidOf(target)), Name("temp"), Name("buff")}};
+  std::vector<LabelPath> labels = hero_attack::TempLabels(target, Name("buff"));
   Ref<Blacksmith> self(this);
   Repeat::Do(context, [self, buffContext, labels](int) {
     if (!self) return;
@@ -240,7 +178,7 @@ void Blacksmith::Forge(const ContextPtr& context) {
     options.duration = duration;
     options.labels = labels;
     options.overrideCurrent = false;
-    options.categories = Pieces().forgeBuffCategories;
+    options.categories = Forging(*self).buffCategories;
     options.conditionFunc = [self](const MemberPtr& member) {
       if (!self) return ReactiveShare<bool>(std::make_shared<ReactiveValue<bool>>(false));
       return self->ForgeConditionReactive(member);

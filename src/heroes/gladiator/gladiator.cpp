@@ -1,22 +1,14 @@
 #include "heroes/gladiator/gladiator.h"
 
-#include <functional>
 #include <limits>
-#include <optional>
 #include <vector>
 
-#include "framework/extensions.h"
 #include "framework/hierarchy/repeat.h"
 #include "framework/outcomes/o_set_meta.h"
-#include "framework/values/member_pickers.h"
-#include "framework/values/meta_reader.h"
 #include "game/combat/attack.h"
-#include "game/controller/layers.h"
-#include "heroes/common/hero_ability.h"
-#include "platform/animation/animator.h"
+#include "heroes/common/hero_attack.h"
 #include "platform/core/error.h"
 #include "platform/physics/collider.h"
-#include "platform/physics/layers.h"
 #include "platform/scene/object.h"
 #include "platform/scene/schedule.h"
 #include "platform/scene/transform.h"
@@ -25,23 +17,7 @@
 namespace tamsel {
 namespace {
 
-const Name kLevel("level"), kDamage("damage"), kCooldown("cooldown"), kAction("action");
-const Name kTarget("target"), kDistance("distance%"), kAttackSpeed("attackSpeed");
-const Name kAttackTrigger("attack");
-
-/// Built by the first gladiator of the process from its member; every gladiator has the same
-/// categories, so every gladiator can use them.
-struct SharedPieces {
-  HeroHelper::Precondition precondition;
-  HeroHelper::Precondition attackCondition;
-  /// Where the second slash looks for a neighbour: the pick volumes, and the monsters' own hit
-  /// spheres, since a monster need not carry a pick volume. 0 until the first gladiator.
-  LayerMask selectionMask = 0;
-};
-SharedPieces& Pieces() {
-  static SharedPieces pieces;
-  return pieces;
-}
+const Name kDamage("damage");
 
 /// The two strokes: the first falls from upper right, the second from upper left.
 const Quat& FirstSlashRotation() {
@@ -66,11 +42,7 @@ struct Gladiator::AttackState {
 };
 
 const GladiatorTier1& Gladiator::GladiatorData() const {
-  const auto* tier = dynamic_cast<const GladiatorTier1*>(&data.Get());
-  if (!tier) {
-    throw InvalidOperationError(Path() + ": hero \"" + data.Str() + "\" is no Gladiator tier");
-  }
-  return *tier;
+  return hero_attack::TierOf<GladiatorTier1>(*this, data, "Gladiator");
 }
 
 void Gladiator::CreationSetUp() {
@@ -80,49 +52,19 @@ void Gladiator::CreationSetUp() {
     throw InvalidOperationError(Path() + ": a gladiator needs its engager, targeter and attack");
   }
   _attackObject = Ref<Object>(&attackTargeter->GetObject());
-  SharedPieces& shared = Pieces();
-  if (shared.selectionMask == 0) {
-    shared.precondition = HeroHelper::PreconditionStandard(HeroMonster::Type::Monster);
-    shared.attackCondition =
-        HeroHelper::ConditionStandard(HeroMonster::Type::Monster, hm->categories);
-    shared.selectionMask =
-        Layers::Bit(GameLayers::HeroMonsterSelection) | Layers::Bit(GameLayers::Monster);
-  }
-  _attackConditionReactive =
-      HeroHelper::ConditionStandardReactive(hm->categories, hm, hm->categories);
+  hero_attack::PrepareMonsterTargeting(*this, hero_attack::TestsOf(*this), engager.Get(),
+                                       *attackTargeter, tier.AttackRange());
 
-  HeroHelper::MaintainAnimatorAttackSpeed(*this);
-  HeroHelper::PrepareStandardEngager(*this, shared.precondition, _attackConditionReactive, *engager,
-                                     tier.AttackRange(), kDistance, HeroMonster::Type::Monster);
-  TargetMonster = HeroHelper::PrepareStandardTargeter(
-      *this, shared.precondition, _attackConditionReactive, *attackTargeter, tier.AttackRange(),
-      kTarget, kDistance, HeroMonster::Type::Monster);
-
-  MemberPtr ability = hero_ability::Prepare(*this, *abilityAttack);
-  OSetMeta::Do(ability, kCooldown, Any(tier.AttackCooldown()));
-  Ref<Gladiator> self(this);
-  OSetMeta::Do(ability, kAction,
-               Any(std::function<void(const ContextPtr&)>([self](const ContextPtr& context) {
-                 if (self) self->Attack(context);
-               })));
-
-  ReactiveShare<int> level = DVMeta<int>::GetOrDefaultReactive(hm, kLevel);
-  Watches().Add(Extensions::SubscribeAndDo(*level.obj, [self, ability](int value) {
-    if (!self) return;
-    const GladiatorTier1& data = self->GladiatorData();
-    float l = static_cast<float>(value);
+  MemberPtr ability =
+      hero_attack::PrepareAbility(*this, *abilityAttack, tier.AttackCooldown(), &Gladiator::Attack);
+  hero_attack::OnLevel(*this, [ability](Gladiator& self, float l) {
+    const GladiatorTier1& data = self.GladiatorData();
     OSetMeta::Do(ability, kDamage, Any(data.AttackDamageBase() + data.AttackDamagePerLevel() * l));
-  }));
-  Watches().Add(std::move(level).ToDisposable());
-
-  ReactiveShare<float> damage = DVMeta<float>::GetOrDefaultReactive(ability, kDamage);
-  Damage = damage.obj;
-  Watches().Add(std::move(damage).ToDisposable());
+  });
+  Damage = hero_attack::Live(*this, ability, kDamage);
 }
 
-void Gladiator::Frame() {
-  HeroHelper::LookAtTarget(*this, TargetMonster ? TargetMonster->Value() : nullptr);
-}
+void Gladiator::Frame() { hero_attack::FaceTarget(*this); }
 
 void Gladiator::Attack(const ContextPtr& context) {
   auto attack = std::make_shared<AttackState>();
@@ -132,13 +74,7 @@ void Gladiator::Attack(const ContextPtr& context) {
   attack->position = own.Position();
   attack->scale = particleScale * own.LossyScale();
 
-  Animator* animator = GetAnimator();
-  float cycle = 1;
-  if (animator) {
-    animator->SetTrigger(kAttackTrigger);
-    float speed = animator->GetFloat(kAttackSpeed);
-    if (speed > 0) cycle = 1 / speed;
-  }
+  float cycle = hero_attack::StartAttackAnimation(*this);
   attack->delay1 = cycle * AttackPoint1;
   attack->delay2 = cycle * AttackPoint2;
 
@@ -164,14 +100,10 @@ void Gladiator::Attack(const ContextPtr& context) {
 
 void Gladiator::FirstSlash(const std::shared_ptr<AttackState>& attack, int repeat) {
   if (repeat == 0) {
-    MemberPtr target = TargetMonster ? TargetMonster->Value() : nullptr;
-    if (target) attack->target = target;
-    attack->targetContext =
-        attack->target == attack->context->dest
-            ? attack->context
-            : Context::Make(attack->context->src, attack->target, attack->context);
+    attack->targetContext = hero_attack::AimedContext(*this, attack->context);
+    attack->target = attack->targetContext->dest;
   }
-  if (!attack->target || !Pieces().attackCondition(attack->target)) return;
+  if (!attack->target || !hero_attack::TestsOf(*this).attackCondition(attack->target)) return;
   if (::tamsel::Attack::Do(attack->targetContext, Damage->Value(), false, false)) {
     ShowSlash(*attack, attack->target, FirstSlashRotation());
     SoundController::Play("slash0_");
@@ -184,10 +116,10 @@ void Gladiator::SecondSlash(const std::shared_ptr<AttackState>& attack) {
   ContextPtr targetContext = attack->targetContext ? attack->targetContext : attack->context;
   const Object* from = attack->context->src ? &attack->context->src->GameObject() : nullptr;
   if (!from || !_attackObject) return;
-  const auto& condition = Pieces().attackCondition;
-  std::vector<MemberPtr> candidates =
-      DVHMsNearest::Do(from->transform.Position(), _attackObject->transform.LossyScale().x,
-                       Pieces().selectionMask, targetContext, condition);
+  const auto& condition = hero_attack::TestsOf(*this).attackCondition;
+  std::vector<MemberPtr> candidates = hero_attack::MonstersWithin(
+      from->transform.Position(), _attackObject->transform.LossyScale().x, targetContext,
+      condition);
 
   MemberPtr chosen;
   if (target) {

@@ -5,8 +5,7 @@
 #include "framework/hierarchy/context.h"
 #include "framework/hierarchy/hm_behaviour.h"
 #include "framework/values/dynamic_value.h"
-#include "game/targeting/hero_helper.h"
-#include "game/units/hero.h"
+#include "heroes/common/attacking_hero.h"
 #include "heroes/gladiator/gladiator_tiers.h"
 #include "platform/core/math.h"
 #include "platform/data/template.h"
@@ -20,32 +19,26 @@ class Event;
 /// at the monster standing nearest to that target (the target again when it stands alone). Both
 /// slashes land within every repeat of the attack; a landed one shows a slash at the struck
 /// monster.
-class Gladiator final : public Hero {
+class Gladiator final : public AttackingHero {
  public:
   /// Shares of one attack-animation cycle after which the first and the second blow land.
   static constexpr float AttackPoint1 = 0.43f;
   static constexpr float AttackPoint2 = 0.74f;
 
-  HeroDataRef data;
-  Ref<Event> attackTargeter, engager;
-  /// The attack ability: a child of the hero whose member is below the hero's.
-  Ref<HMBehaviour> abilityAttack;
+  Ref<Event> engager;
   /// The slash shown on a struck monster, scaled by `particleScale` and the hero's size, and set
   /// back by `slashOffset` along its own stroke so that it sweeps across the hit point.
   TemplateRef particle;
   Vec3 particleScale{1, 1, 1};
   float slashOffset = 0;
 
-  /// The attack ability's "damage", live.
-  std::shared_ptr<const ReadOnlyReactive<float>> Damage;
-
   const HeroData& Data() const override { return GladiatorData(); }
   const GladiatorTier1& GladiatorData() const;
 
   void CreationSetUp() override;
   void Frame() override;
-  /// One attack at the context's destination; the attack ability's trigger calls it.
-  void Attack(const ContextPtr& context);
+  /// One attack at the context's destination.
+  void Attack(const ContextPtr& context) override;
 
   static void Describe(tamsel::Type<Gladiator>& type);
 
@@ -57,7 +50,6 @@ class Gladiator final : public Hero {
 
   /// Its world scale on x is how far the second slash searches around the attack ability.
   Ref<Object> _attackObject;
-  HeroHelper::Condition _attackConditionReactive;
 };
 
 }  // namespace tamsel

@@ -75,16 +75,7 @@ void SelfTimer::Disabled() { _onTrigger.Dispose(); }
 std::string ItemMiningPick::Description() const {
   return CF::Do("effectDescription_miningPick", CooldownSeconds, GoldMined);
 }
-void ItemMiningPick::FirstFrame() {
-  Ref<ItemMiningPick> self(this);
-  _timer.FirstFrame(
-      *this,
-      [self](const ContextPtr& context) {
-        if (ItemMiningPick* item = self.Get()) item->DoMine(context);
-      },
-      SelfTimer::Seconds(CooldownSeconds));
-}
-void ItemMiningPick::DoMine(const ContextPtr&) {
+void ItemMiningPick::Act(const ContextPtr&) {
   if (_timer.Ctx()) ResourceCommons::GainGold(_timer.Ctx(), GoldMined);
 }
 void ItemMiningPick::Describe(tamsel::Type<ItemMiningPick>& type) { type.Base<Item>(); }
@@ -92,16 +83,7 @@ void ItemMiningPick::Describe(tamsel::Type<ItemMiningPick>& type) { type.Base<It
 std::string ItemSagesHandbook::Description() const {
   return CF::Do("effectDescription_sagesHandbook", CDSeconds, XPGained);
 }
-void ItemSagesHandbook::FirstFrame() {
-  Ref<ItemSagesHandbook> self(this);
-  _timer.FirstFrame(
-      *this,
-      [self](const ContextPtr& context) {
-        if (ItemSagesHandbook* item = self.Get()) item->DoMine(context);
-      },
-      SelfTimer::Seconds(CDSeconds));
-}
-void ItemSagesHandbook::DoMine(const ContextPtr&) {
+void ItemSagesHandbook::Act(const ContextPtr&) {
   if (_timer.Ctx()) ResourceCommons::GainXP(_timer.Ctx(), XPGained, false);
 }
 void ItemSagesHandbook::Describe(tamsel::Type<ItemSagesHandbook>& type) { type.Base<Item>(); }
@@ -109,23 +91,17 @@ void ItemSagesHandbook::Describe(tamsel::Type<ItemSagesHandbook>& type) { type.B
 std::string ItemRabbitsFoot::Description() const {
   return CF::Do("effectDescription_rabbitsFoot", CooldownWaves);
 }
-void ItemRabbitsFoot::FirstFrame() {
-  Ref<ItemRabbitsFoot> self(this);
-  _timer.FirstFrame(
-      *this,
-      [self](const ContextPtr& context) {
-        if (ItemRabbitsFoot* item = self.Get()) item->DoLucky(context);
-      },
-      [] {
-        auto waves = std::make_shared<DWaves>();
-        waves->numWaves = CooldownWaves;
-        waves->ivType = Duration::IVType::Cooldown;
-        return DurationPtr(waves);
-      });
+SelfTimer::MakeCooldown ItemRabbitsFoot::Cooldown() {
+  return [] {
+    auto waves = std::make_shared<DWaves>();
+    waves->numWaves = CooldownWaves;
+    waves->ivType = Duration::IVType::Cooldown;
+    return DurationPtr(waves);
+  };
 }
 // The trigger's context is the item's own member twice: the new item's quality is what the item
 // sees, its carrier's modifiers included.
-void ItemRabbitsFoot::DoLucky(const ContextPtr& context) {
+void ItemRabbitsFoot::Act(const ContextPtr& context) {
   ItemController::CreateItemFromHero(context);
 }
 void ItemRabbitsFoot::Describe(tamsel::Type<ItemRabbitsFoot>& type) { type.Base<Item>(); }

@@ -15,11 +15,11 @@ namespace tamsel {
 class EHMSelf;
 class Trigger;
 
-/// What the items that act on a timer while carried share, kept beside the item so that each
-/// item class stays a direct kind of `Item`. The template carries a member of its own under the
-/// carrier's, a self event that holds while the item may act, and a trigger paced by a cooldown.
-/// The cooldown belongs to the owned copy, so it keeps running while the copy is stored or moved,
-/// and a copy whose cooldown ran out meanwhile acts as soon as it is carried again.
+/// What the items that act on a timer while carried share. The template carries a member of its
+/// own under the carrier's, a self event that holds while the item may act, and a trigger paced by
+/// a cooldown. The cooldown belongs to the owned copy, so it keeps running while the copy is
+/// stored or moved, and a copy whose cooldown ran out meanwhile acts as soon as it is carried
+/// again.
 class SelfTimer {
  public:
   /// The item's work at each firing, with the trigger's context.
@@ -49,61 +49,65 @@ class SelfTimer {
   Disposable _onTrigger;
 };
 
+/// An item that acts on its `SelfTimer`: `Self` gives `Act`, its work at each firing, and
+/// `Cooldown()`, the cooldown of a copy that has none yet.
+template <class Self>
+class TimedItem : public Item {
+ public:
+  void Created() override { _timer.Created(*this); }
+  void FirstFrame() override {
+    Ref<Self> self(static_cast<Self*>(this));
+    _timer.FirstFrame(
+        *this,
+        [self](const ContextPtr& context) {
+          if (Self* item = self.Get()) item->Act(context);
+        },
+        Self::Cooldown());
+  }
+  void Enabled() override { _timer.Enabled(); }
+  void Disabled() override { _timer.Disabled(); }
+
+ protected:
+  SelfTimer _timer;
+};
+
 /// Earns the Patron gold over time.
-class ItemMiningPick final : public Item {
+class ItemMiningPick final : public TimedItem<ItemMiningPick> {
  public:
   static constexpr float CooldownSeconds = 10, GoldMined = 3;
   std::string Key() const override { return "item_miningPick"; }
   std::string Description() const override;
   int UnavailableAfterWaveNumber() const override { return 48; }
   int RarityTier() const override { return 1; }
-  void Created() override { _timer.Created(*this); }
-  void FirstFrame() override;
-  void Enabled() override { _timer.Enabled(); }
-  void Disabled() override { _timer.Disabled(); }
-  void DoMine(const ContextPtr& context);
+  static SelfTimer::MakeCooldown Cooldown() { return SelfTimer::Seconds(CooldownSeconds); }
+  void Act(const ContextPtr& context);
   static void Describe(tamsel::Type<ItemMiningPick>& type);
-
- private:
-  SelfTimer _timer;
 };
 
 /// Gives its carrier experience over time, through the carrier's experience modifiers.
-class ItemSagesHandbook final : public Item {
+class ItemSagesHandbook final : public TimedItem<ItemSagesHandbook> {
  public:
   static constexpr float CDSeconds = 10, XPGained = 1;
   std::string Key() const override { return "item_sagesHandbook"; }
   std::string Description() const override;
   int UnavailableAfterWaveNumber() const override { return 72; }
   int RarityTier() const override { return 1; }
-  void Created() override { _timer.Created(*this); }
-  void FirstFrame() override;
-  void Enabled() override { _timer.Enabled(); }
-  void Disabled() override { _timer.Disabled(); }
-  void DoMine(const ContextPtr& context);
+  static SelfTimer::MakeCooldown Cooldown() { return SelfTimer::Seconds(CDSeconds); }
+  void Act(const ContextPtr& context);
   static void Describe(tamsel::Type<ItemSagesHandbook>& type);
-
- private:
-  SelfTimer _timer;
 };
 
 /// Puts a new item into storage every few wave starts, at once when first carried.
-class ItemRabbitsFoot final : public Item {
+class ItemRabbitsFoot final : public TimedItem<ItemRabbitsFoot> {
  public:
   static constexpr int CooldownWaves = 5;
   std::string Key() const override { return "item_rabbitsFoot"; }
   std::string Description() const override;
   int UnavailableAfterWaveNumber() const override { return 72; }
   int RarityTier() const override { return 3; }
-  void Created() override { _timer.Created(*this); }
-  void FirstFrame() override;
-  void Enabled() override { _timer.Enabled(); }
-  void Disabled() override { _timer.Disabled(); }
-  void DoLucky(const ContextPtr& context);
+  static SelfTimer::MakeCooldown Cooldown();
+  void Act(const ContextPtr& context);
   static void Describe(tamsel::Type<ItemRabbitsFoot>& type);
-
- private:
-  SelfTimer _timer;
 };
 
 }  // namespace tamsel

@@ -5,52 +5,22 @@
 #include <vector>
 
 #include "framework/outcomes/o_set_meta.h"
-#include "game/controller/tamsel_game_controller.h"
 #include "heroes/archer/archer.h"
-#include "platform/data/resources.h"
-#include "platform/data/template.h"
-#include "platform/scene/object.h"
-#include "platform/scene/time.h"
-#include "units/unit_fixture.h"
+#include "thrower_fixture.h"
 
 namespace tamsel::testing {
 namespace {
 
-constexpr float Frame = 0.02f;
-
-struct Change {
-  float time, amount;
-};
-
-class ArcherTest : public UnitTest {
+class ArcherTest : public ThrowerTest {
  protected:
   /// The run, with the particle effects an archer's hits name.
   void BuildRun() {
-    UnitTest::BuildRun();
-    controller->particles[Name("firePuff")] = TemplateRef{Name("effects/fire_burst")};
+    ThrowerTest::BuildRun();
     controller->particles[Name("fireWithLightTrail")] =
         TemplateRef{Name("effects/fire_with_light_trail")};
   }
   /// A first-tier Archer at the origin that never lands a critical hit.
-  Archer& AddArcher() {
-    Object& base = Instantiate(Resources::Template("units/hero_base"), patron);
-    Object& tier = Instantiate(Resources::Template("heroes/archer_1"), &base);
-    Archer& archer = *tier.GetComponent<Archer>();
-    AddStat(archer.HM(), "criticalChance+", -1);
-    return archer;
-  }
-  /// Steps `seconds` and returns each frame's change of the monster's life, with its time.
-  std::vector<Change> Watch(const MemberPtr& monster, float seconds) {
-    std::vector<Change> changes;
-    float life = Resource(monster, "life");
-    for (int i = 0; i < static_cast<int>(std::lround(seconds / Frame)); ++i) {
-      Step(1, Frame);
-      float now = Resource(monster, "life");
-      if (now != life) changes.push_back({static_cast<float>(Time::Now()), now - life});
-      life = now;
-    }
-    return changes;
-  }
+  Archer& AddArcher() { return AddThrower<Archer>("heroes/archer_1"); }
   /// The times of the changes that hold `amount`: alone, or with the other kind in the same
   /// frame (an arrow of 18 and a tick of 3 together take 21).
   static std::vector<float> TimesOf(const std::vector<Change>& changes, float amount) {

@@ -6,35 +6,31 @@
 #include "heroes/archer/archer_tiers.h"
 #include "platform/core/error.h"
 #include "support/game_fixture.h"
+#include "tier_checks.h"
 
 namespace tamsel::testing {
 namespace {
 
-const ArcherTier1& Tier(int n) {
-  return dynamic_cast<const ArcherTier1&>(HeroDataRef{Name("archer_" + std::to_string(n))}.Get());
-}
+const ArcherTier1& Tier(int n) { return TierAsset<ArcherTier1>("archer", n); }
 
 TEST_F(GameTest, ArcherTiersFollowTheirTable) {
   struct Row {
-    float cooldown, range, damage, damagePerLevel, burnTotal, burnDuration, tickInterval, tickBase,
-        tickPerLevel;
+    AttackRow attack;
+    float burnTotal, burnDuration, tickInterval, tickBase, tickPerLevel;
   };
   const Row rows[] = {
-      {2, 30, -18, -1.8f, -18, 3, 0.5f, -3, -0.3f},
-      {2, 30, -36, -3.6f, -36, 3, 0.5f, -6, -0.6f},
-      {2, 30, -63, -6.3f, -108, 3, 0.5f, -18, -1.8f},
-      {1.9f, 30, -94.5f, -9.45f, -432, 4, 0.5f, -54, -5.4f},
+      {{2, 30, -18, -1.8f}, -18, 3, 0.5f, -3, -0.3f},
+      {{2, 30, -36, -3.6f}, -36, 3, 0.5f, -6, -0.6f},
+      {{2, 30, -63, -6.3f}, -108, 3, 0.5f, -18, -1.8f},
+      {{1.9f, 30, -94.5f, -9.45f}, -432, 4, 0.5f, -54, -5.4f},
       // The last tier's tick per level is four times the tier before, not a tenth of its own base.
-      {1.8f, 30, -141.75f, -14.175f, -1728, 5, 0.5f, -172.8f, -21.6f},
+      {{1.8f, 30, -141.75f, -14.175f}, -1728, 5, 0.5f, -172.8f, -21.6f},
   };
   for (int n = 1; n <= 5; ++n) {
     const ArcherTier1& tier = Tier(n);
     const Row& row = rows[n - 1];
     SCOPED_TRACE("tier " + std::to_string(n));
-    EXPECT_FLOAT_EQ(tier.AttackCooldown(), row.cooldown);
-    EXPECT_FLOAT_EQ(tier.AttackRange(), row.range);
-    EXPECT_FLOAT_EQ(tier.AttackDamageBase(), row.damage);
-    EXPECT_FLOAT_EQ(tier.AttackDamagePerLevel(), row.damagePerLevel);
+    ExpectAttack(tier, row.attack);
     EXPECT_FLOAT_EQ(tier.BurnTotalDamage(), row.burnTotal);
     EXPECT_FLOAT_EQ(tier.BurnDuration(), row.burnDuration);
     EXPECT_FLOAT_EQ(tier.BurnTickInterval(), row.tickInterval);
@@ -44,31 +40,12 @@ TEST_F(GameTest, ArcherTiersFollowTheirTable) {
 }
 
 TEST_F(GameTest, ArcherTiersReadTheirNamesAndSummonValuesAndLinkBothWays) {
-  struct Row {
-    int wave, level;
-    float cost;
-    int items;
-  };
-  const Row rows[] = {
+  const SummonRow rows[] = {
       {1, 1, 30, 1}, {6, 1, 60, 1}, {18, 3, 120, 2}, {30, 5, 240, 3}, {42, 7, 360, 4}};
   for (int n = 1; n <= 5; ++n) {
-    const ArcherTier1& tier = Tier(n);
     SCOPED_TRACE("tier " + std::to_string(n));
-    EXPECT_EQ(tier.NameKey(), "heroName_archer" + std::to_string(n - 1));
-    EXPECT_EQ(tier.UpgradeTier(), n - 1);
-    EXPECT_EQ(tier.RarityTier(), 0);
-    EXPECT_EQ(tier.SummonWaveNumber(), rows[n - 1].wave);
-    EXPECT_EQ(tier.SummonElementLevel(), rows[n - 1].level);
-    EXPECT_FLOAT_EQ(tier.SummonCost(), rows[n - 1].cost);
-    EXPECT_FLOAT_EQ(tier.SummonPopulationCost(), 2);
-    EXPECT_EQ(tier.ItemLimit(), rows[n - 1].items);
-    EXPECT_EQ(tier.GetElement().assetName, Name("Fire"));
-    EXPECT_EQ(&tier.FirstTier(), &Tier(1));
-    if (n < 5) {
-      EXPECT_EQ(tier.NextTier()->PrevTier(), &tier);
-    }
+    ExpectSummonedAndChained(Tier(n), Tier(1), "archer", n, 5, 0, rows[n - 1]);
   }
-  EXPECT_EQ(Tier(5).NextTier(), nullptr);
   CategorySetPtr categories = Tier(3).Categories();
   EXPECT_EQ(categories->Names(), (std::vector<Name>{Name("physical"), Name("fire")}));
   categories->Add(Name("spell"));

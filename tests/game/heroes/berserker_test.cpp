@@ -14,6 +14,7 @@
 #include "platform/data/template.h"
 #include "platform/scene/object.h"
 #include "platform/scene/time.h"
+#include "tier_checks.h"
 #include "units/unit_fixture.h"
 
 namespace tamsel::testing {
@@ -21,32 +22,27 @@ namespace {
 
 constexpr float Frame = 0.02f;
 
-const BerserkerTier1& Tier(int n) {
-  return dynamic_cast<const BerserkerTier1&>(
-      HeroDataRef{Name("berserker_" + std::to_string(n))}.Get());
-}
+const BerserkerTier1& Tier(int n) { return TierAsset<BerserkerTier1>("berserker", n); }
 
 TEST_F(GameTest, BerserkerTiersFollowTheirTable) {
   struct Row {
-    float cooldown, range, damage, damagePerLevel, chance, duration;
+    AttackRow attack;
+    float chance, duration;
     int wave;
   };
   const Row rows[] = {
-      {2, 18, -32, -4.8f, 0.175f, 3.5f, 1},
-      {2, 18, -64, -9.6f, 0.1875f, 3.5f, 7},
-      {2, 18, -112, -16.8f, 0.2f, 3.5f, 19},
-      {1.9f, 18, -168, -25.2f, 0.2125f, 4.5f, 31},
+      {{2, 18, -32, -4.8f}, 0.175f, 3.5f, 1},
+      {{2, 18, -64, -9.6f}, 0.1875f, 3.5f, 7},
+      {{2, 18, -112, -16.8f}, 0.2f, 3.5f, 19},
+      {{1.9f, 18, -168, -25.2f}, 0.2125f, 4.5f, 31},
       // The last tier keeps the fourth tier's duration.
-      {1.8f, 18, -252, -37.8f, 0.225f, 4.5f, 43},
+      {{1.8f, 18, -252, -37.8f}, 0.225f, 4.5f, 43},
   };
   for (int n = 1; n <= 5; ++n) {
     const BerserkerTier1& tier = Tier(n);
     const Row& row = rows[n - 1];
     SCOPED_TRACE("tier " + std::to_string(n));
-    EXPECT_FLOAT_EQ(tier.AttackCooldown(), row.cooldown);
-    EXPECT_FLOAT_EQ(tier.AttackRange(), row.range);
-    EXPECT_FLOAT_EQ(tier.AttackDamageBase(), row.damage);
-    EXPECT_FLOAT_EQ(tier.AttackDamagePerLevel(), row.damagePerLevel);
+    ExpectAttack(tier, row.attack);
     EXPECT_FLOAT_EQ(tier.BerserkChance(), row.chance);
     EXPECT_FLOAT_EQ(tier.BerserkDuration(), row.duration);
     EXPECT_FLOAT_EQ(tier.BerserkCooldownRateBase(), 0.76f);

@@ -16,6 +16,7 @@
 #include "platform/data/template.h"
 #include "platform/scene/object.h"
 #include "platform/scene/time.h"
+#include "tier_checks.h"
 #include "units/unit_fixture.h"
 
 namespace tamsel::testing {
@@ -23,31 +24,25 @@ namespace {
 
 constexpr float Frame = 0.02f;
 
-const BlacksmithTier1& Tier(int n) {
-  return dynamic_cast<const BlacksmithTier1&>(
-      HeroDataRef{Name("blacksmith_" + std::to_string(n))}.Get());
-}
+const BlacksmithTier1& Tier(int n) { return TierAsset<BlacksmithTier1>("blacksmith", n); }
 
 TEST_F(GameTest, BlacksmithTiersFollowTheirTable) {
   struct Row {
-    float cooldown, range, damage, damagePerLevel, forgeCooldown, forgeRange, bonus, bonusPerLevel,
-        forgeDuration;
+    AttackRow attack;
+    float forgeCooldown, forgeRange, bonus, bonusPerLevel, forgeDuration;
   };
   const Row rows[] = {
-      {2, 9, -11, -1.1f, 5, 30, -7.5f, -0.75f, 5},
-      {2, 9, -22, -2.2f, 5, 30, -15, -1.5f, 5},
-      {2, 9, -38.5f, -3.85f, 5, 30, -26.25f, -2.625f, 5},
-      {1.9f, 9, -57.75f, -5.775f, 4.5f, 30, -39.375f, -3.9375f, 5},
-      {1.8f, 12, -86.625f, -8.6625f, 4, 30, -59.0625f, -5.90625f, 5},
+      {{2, 9, -11, -1.1f}, 5, 30, -7.5f, -0.75f, 5},
+      {{2, 9, -22, -2.2f}, 5, 30, -15, -1.5f, 5},
+      {{2, 9, -38.5f, -3.85f}, 5, 30, -26.25f, -2.625f, 5},
+      {{1.9f, 9, -57.75f, -5.775f}, 4.5f, 30, -39.375f, -3.9375f, 5},
+      {{1.8f, 12, -86.625f, -8.6625f}, 4, 30, -59.0625f, -5.90625f, 5},
   };
   for (int n = 1; n <= 5; ++n) {
     const BlacksmithTier1& tier = Tier(n);
     const Row& row = rows[n - 1];
     SCOPED_TRACE("tier " + std::to_string(n));
-    EXPECT_FLOAT_EQ(tier.AttackCooldown(), row.cooldown);
-    EXPECT_FLOAT_EQ(tier.AttackRange(), row.range);
-    EXPECT_FLOAT_EQ(tier.AttackDamageBase(), row.damage);
-    EXPECT_FLOAT_EQ(tier.AttackDamagePerLevel(), row.damagePerLevel);
+    ExpectAttack(tier, row.attack);
     EXPECT_FLOAT_EQ(tier.ForgeCooldown(), row.forgeCooldown);
     EXPECT_FLOAT_EQ(tier.ForgeRange(), row.forgeRange);
     EXPECT_FLOAT_EQ(tier.ForgeDamageBonusBase(), row.bonus);

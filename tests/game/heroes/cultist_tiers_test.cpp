@@ -9,17 +9,13 @@
 #include "heroes/fire_elemental/fire_elemental_tiers.h"
 #include "platform/core/error.h"
 #include "support/game_fixture.h"
+#include "tier_checks.h"
 
 namespace tamsel::testing {
 namespace {
 
-template <class Tier>
-const Tier& Asset(const std::string& name) {
-  return dynamic_cast<const Tier&>(HeroDataRef{Name(name)}.Get());
-}
-
 struct Row {
-  float cooldown, range, damage, damagePerLevel;
+  AttackRow attack;
   int wave, level;
   float cost;
   int items;
@@ -27,19 +23,16 @@ struct Row {
 
 TEST_F(GameTest, CultistTiersFollowTheirTable) {
   // Two thirds of row 0's prices, and the last three tiers two waves early.
-  const Row rows[] = {{1, 12, -23, -2.3f, 1, 1, 20, 1},
-                      {1, 12, -46, -4.6f, 6, 1, 40, 1},
-                      {1, 12, -80.5f, -8.05f, 16, 3, 80, 2},
-                      {0.9f, 12, -120.75f, -12.075f, 28, 5, 160, 3},
-                      {0.8f, 12, -181.125f, -18.1125f, 40, 7, 240, 4}};
+  const Row rows[] = {{{1, 12, -23, -2.3f}, 1, 1, 20, 1},
+                      {{1, 12, -46, -4.6f}, 6, 1, 40, 1},
+                      {{1, 12, -80.5f, -8.05f}, 16, 3, 80, 2},
+                      {{0.9f, 12, -120.75f, -12.075f}, 28, 5, 160, 3},
+                      {{0.8f, 12, -181.125f, -18.1125f}, 40, 7, 240, 4}};
   for (int n = 1; n <= 5; ++n) {
-    const auto& tier = Asset<CultistTier1>("cultist_" + std::to_string(n));
+    const auto& tier = TierAsset<CultistTier1>("cultist", n);
     const Row& row = rows[n - 1];
     SCOPED_TRACE("tier " + std::to_string(n));
-    EXPECT_FLOAT_EQ(tier.AttackCooldown(), row.cooldown);
-    EXPECT_FLOAT_EQ(tier.AttackRange(), row.range);
-    EXPECT_FLOAT_EQ(tier.AttackDamageBase(), row.damage);
-    EXPECT_FLOAT_EQ(tier.AttackDamagePerLevel(), row.damagePerLevel);
+    ExpectAttack(tier, row.attack);
     EXPECT_EQ(tier.SummonWaveNumber(), row.wave);
     EXPECT_EQ(tier.SummonElementLevel(), row.level);
     EXPECT_FLOAT_EQ(tier.SummonCost(), row.cost);
@@ -47,28 +40,25 @@ TEST_F(GameTest, CultistTiersFollowTheirTable) {
     EXPECT_EQ(tier.NameKey(), "heroName_cultist" + std::to_string(n - 1));
     EXPECT_EQ(tier.RarityTier(), 0);
     EXPECT_TRUE(tier.MetaToClear().empty());
-    EXPECT_EQ(&tier.FirstTier(), &Asset<CultistTier1>("cultist_1"));
+    EXPECT_EQ(&tier.FirstTier(), &TierAsset<CultistTier1>("cultist", 1));
     if (n < 5) {
       EXPECT_EQ(tier.NextTier()->PrevTier(), &tier);
     }
   }
-  EXPECT_EQ(Asset<CultistTier1>("cultist_5").NextTier(), nullptr);
+  EXPECT_EQ(TierAsset<CultistTier1>("cultist", 5).NextTier(), nullptr);
 }
 
 TEST_F(GameTest, FireElementalTiersFollowTheirTable) {
-  const Row rows[] = {{1.5f, 18, -25, -2.5f, 1, 2, 40, 2},
-                      {1.4f, 18, -87.5f, -8.75f, 24, 4, 240, 2},
-                      {1.3f, 18, -153.125f, -15.3125f, 36, 6, 420, 3},
-                      {1.2f, 21, -229.6875f, -22.96875f, 48, 8, 600, 4}};
+  const Row rows[] = {{{1.5f, 18, -25, -2.5f}, 1, 2, 40, 2},
+                      {{1.4f, 18, -87.5f, -8.75f}, 24, 4, 240, 2},
+                      {{1.3f, 18, -153.125f, -15.3125f}, 36, 6, 420, 3},
+                      {{1.2f, 21, -229.6875f, -22.96875f}, 48, 8, 600, 4}};
   const float perKill[] = {-0.5f, -1, -3, -6};
   for (int n = 1; n <= 4; ++n) {
-    const auto& tier = Asset<FireElementalTier1>("fire_elemental_" + std::to_string(n));
+    const auto& tier = TierAsset<FireElementalTier1>("fire_elemental", n);
     const Row& row = rows[n - 1];
     SCOPED_TRACE("tier " + std::to_string(n));
-    EXPECT_FLOAT_EQ(tier.AttackCooldown(), row.cooldown);
-    EXPECT_FLOAT_EQ(tier.AttackRange(), row.range);
-    EXPECT_FLOAT_EQ(tier.AttackDamageBase(), row.damage);
-    EXPECT_FLOAT_EQ(tier.AttackDamagePerLevel(), row.damagePerLevel);
+    ExpectAttack(tier, row.attack);
     EXPECT_FLOAT_EQ(tier.ConsumingFlamesDamagePerKill(), perKill[n - 1]);
     EXPECT_FLOAT_EQ(tier.ConsumingFlamesPermanentPercentage(), 0.5f);
     EXPECT_EQ(tier.SummonWaveNumber(), row.wave);
@@ -82,7 +72,7 @@ TEST_F(GameTest, FireElementalTiersFollowTheirTable) {
       EXPECT_EQ(tier.NextTier()->PrevTier(), &tier);
     }
   }
-  EXPECT_EQ(Asset<FireElementalTier1>("fire_elemental_4").NextTier(), nullptr);
+  EXPECT_EQ(TierAsset<FireElementalTier1>("fire_elemental", 4).NextTier(), nullptr);
 }
 
 TEST_F(GameTest, ATierAfterTheWrongTierFailsToReadItsStats) {

@@ -6,45 +6,29 @@
 #include <vector>
 
 #include "framework/outcomes/o_set_meta.h"
-#include "game/controller/tamsel_game_controller.h"
 #include "heroes/pyromancer/pyromancer.h"
-#include "platform/data/resources.h"
-#include "platform/data/template.h"
-#include "platform/scene/object.h"
 #include "platform/scene/time.h"
-#include "units/unit_fixture.h"
+#include "thrower_fixture.h"
 
 namespace tamsel::testing {
 namespace {
 
-constexpr float Frame = 0.02f;
-
-class PyromancerTest : public UnitTest {
+class PyromancerTest : public ThrowerTest {
  protected:
   /// The run, with the particle effects a pyromancer's explosions name.
   void BuildRun() {
-    UnitTest::BuildRun();
-    controller->particles[Name("firePuff")] = TemplateRef{Name("effects/fire_burst")};
+    ThrowerTest::BuildRun();
     controller->particles[Name("fireExplosion")] = TemplateRef{Name("heroes/pyromancer_explosion")};
   }
   /// A first-tier Pyromancer at `at` that never lands a critical hit.
   Pyromancer& AddPyromancer(const Vec3& at = Vec3(0)) {
-    Object& base = Instantiate(Resources::Template("units/hero_base"), patron);
-    base.transform.SetPosition(at);
-    Object& tier = Instantiate(Resources::Template("heroes/pyromancer_1"), &base);
-    Pyromancer& pyromancer = *tier.GetComponent<Pyromancer>();
-    AddStat(pyromancer.HM(), "criticalChance+", -1);
-    return pyromancer;
+    return AddThrower<Pyromancer>("heroes/pyromancer_1", at);
   }
   /// Steps `seconds` and returns the times at which the monster's life fell.
   std::vector<float> HitTimes(const MemberPtr& monster, float seconds) {
     std::vector<float> times;
-    float life = Resource(monster, "life");
-    for (int i = 0; i < static_cast<int>(std::lround(seconds / Frame)); ++i) {
-      Step(1, Frame);
-      float now = Resource(monster, "life");
-      if (now < life) times.push_back(static_cast<float>(Time::Now()));
-      life = now;
+    for (const Change& change : Watch(monster, seconds)) {
+      if (change.amount < 0) times.push_back(change.time);
     }
     return times;
   }

@@ -28,10 +28,11 @@ class ThrowerTest : public UnitTest {
     UnitTest::BuildRun();
     controller->particles[Name("firePuff")] = TemplateRef{Name("effects/fire_burst")};
   }
-  /// A hero of the template `tier` at the origin that never lands a critical hit.
+  /// A hero of the template `tier` at `at` that never lands a critical hit.
   template <class T>
-  T& AddThrower(const std::string& tier) {
+  T& AddThrower(const std::string& tier, const Vec3& at = Vec3(0)) {
     Object& base = Instantiate(Resources::Template("units/hero_base"), patron);
+    base.transform.SetPosition(at);
     Object& object = Instantiate(Resources::Template(tier), &base);
     T& hero = *object.GetComponent<T>();
     AddStat(hero.HM(), "criticalChance+", -1);

@@ -228,154 +228,64 @@ TEST_F(Queries, ClosestPointIsOnTheSurfaceOrThePointItself) {
 }
 
 TEST_F(Queries, PenetrationAtGivenPosesGivesTheWayOut) {
+  // One body of a case: a sphere of radius `size.x` or a box of extents `size`, on an object of
+  // `scale`, posed at `position`.
+  struct Body {
+    bool box;
+    Vec3 size, position, scale;
+  };
+  auto sphere = [](float radius, Vec3 position, Vec3 scale = Vec3(1)) {
+    return Body{false, {radius, 0, 0}, position, scale};
+  };
+  auto box = [](Vec3 extents, Vec3 position, Vec3 scale = Vec3(1)) {
+    return Body{true, extents, position, scale};
+  };
   struct Case {
     const char* name;
-    bool boxA;
-    Vec3 extentA, scaleA, positionA;
-    bool boxB;
-    Vec3 extentB, scaleB, positionB;
+    Body a, b;
     std::optional<float> distance;
     Vec3 direction;
   };
-  const Vec3 one(1);
+  const Vec3 origin(0), cube(2);
   const Case cases[] = {
-      {"spheres",
-       false,
-       {1, 0, 0},
-       one,
-       {0, 0, 0},
-       false,
-       {1, 0, 0},
-       one,
-       {1.5f, 0, 0},
-       0.5f,
-       {-1, 0, 0}},
-      {"spheres apart",
-       false,
-       {1, 0, 0},
-       one,
-       {0, 0, 0},
-       false,
-       {1, 0, 0},
-       one,
-       {2.5f, 0, 0},
-       std::nullopt,
-       {}},
-      {"scaled sphere",
-       false,
-       {1, 0, 0},
-       Vec3(2),
-       {0, 0, 0},
-       false,
-       {1, 0, 0},
-       one,
-       {2.5f, 0, 0},
-       0.5f,
-       {-1, 0, 0}},
-      {"sphere on a flat box",
-       false,
-       {1, 0, 0},
-       one,
-       {0, 0.5f, 0},
-       true,
-       {4, 0, 4},
-       one,
-       {0, 0, 0},
-       0.5f,
-       {0, 1, 0}},
-      {"sphere in a flat box",
-       false,
-       {1, 0, 0},
-       one,
-       {0, 0, 0},
-       true,
-       {4, 0, 4},
-       one,
-       {0, 0, 0},
-       1.0f,
-       {0, 1, 0}},
-      {"sphere inside a box",
-       false,
-       {0.5f, 0, 0},
-       one,
-       {0.8f, 0, 0},
-       true,
-       {2, 2, 2},
-       one,
-       {0, 0, 0},
-       0.7f,
-       {1, 0, 0}},
-      {"box and sphere",
-       true,
-       {2, 2, 2},
-       one,
-       {0, 0, 0},
-       false,
-       {1, 0, 0},
-       one,
-       {1.5f, 0, 0},
-       0.5f,
-       {-1, 0, 0}},
-      {"boxes",
-       true,
-       {2, 2, 2},
-       one,
-       {0, 0, 0},
-       true,
-       {2, 2, 2},
-       one,
-       {1.5f, 0.2f, 0},
-       0.5f,
-       {-1, 0, 0}},
-      {"boxes apart",
-       true,
-       {2, 2, 2},
-       one,
-       {0, 0, 0},
-       true,
-       {2, 2, 2},
-       one,
-       {2.1f, 0, 0},
-       std::nullopt,
-       {}},
+      {"spheres", sphere(1, origin), sphere(1, {1.5f, 0, 0}), 0.5f, {-1, 0, 0}},
+      {"spheres apart", sphere(1, origin), sphere(1, {2.5f, 0, 0}), std::nullopt, {}},
+      {"scaled sphere", sphere(1, origin, Vec3(2)), sphere(1, {2.5f, 0, 0}), 0.5f, {-1, 0, 0}},
+      {"sphere on a flat box", sphere(1, {0, 0.5f, 0}), box({4, 0, 4}, origin), 0.5f, {0, 1, 0}},
+      {"sphere in a flat box", sphere(1, origin), box({4, 0, 4}, origin), 1.0f, {0, 1, 0}},
+      {"sphere inside a box", sphere(0.5f, {0.8f, 0, 0}), box(cube, origin), 0.7f, {1, 0, 0}},
+      {"box and sphere", box(cube, origin), sphere(1, {1.5f, 0, 0}), 0.5f, {-1, 0, 0}},
+      {"boxes", box(cube, origin), box(cube, {1.5f, 0.2f, 0}), 0.5f, {-1, 0, 0}},
+      {"boxes apart", box(cube, origin), box(cube, {2.1f, 0, 0}), std::nullopt, {}},
       {"flat boxes side by side",
-       true,
-       {2, 0, 2},
-       one,
-       {0, 0, 0},
-       true,
-       {2, 0, 2},
-       one,
-       {1.5f, 0, 0},
+       box({2, 0, 2}, origin),
+       box({2, 0, 2}, {1.5f, 0, 0}),
        0.0f,
        {0, -1, 0}},
       {"stretched box",
-       true,
-       {1, 1, 1},
-       {4, 1, 1},
-       {0, 0, 0},
-       true,
-       {1, 1, 1},
-       one,
-       {2.25f, 0, 0},
+       box(Vec3(1), origin, {4, 1, 1}),
+       box(Vec3(1), {2.25f, 0, 0}),
        0.25f,
        {-1, 0, 0}},
   };
   for (const Case& c : cases) {
     // The objects stand far apart: only the poses given count, with the objects' own scales.
-    Object& a = Place("a", {0, 100, 0}, Vec3(0), c.scaleA);
-    Object& b = Place("b", {0, -100, 0}, Vec3(0), c.scaleB);
-    Collider& ca = c.boxA ? static_cast<Collider&>(Box(a, c.extentA)) : Sphere(a, c.extentA.x);
-    Collider& cb = c.boxB ? static_cast<Collider&>(Box(b, c.extentB)) : Sphere(b, c.extentB.x);
+    auto make = [this](const char* name, float y, const Body& body) -> Collider& {
+      Object& object = Place(name, {0, y, 0}, Vec3(0), body.scale);
+      if (body.box) return Box(object, body.size);
+      return Sphere(object, body.size.x);
+    };
+    Collider& ca = make("a", 100, c.a);
+    Collider& cb = make("b", -100, c.b);
     Quat still(1, 0, 0, 0);
-    auto result = Physics::ComputePenetration(ca, c.positionA, still, cb, c.positionB, still);
+    auto result = Physics::ComputePenetration(ca, c.a.position, still, cb, c.b.position, still);
     ASSERT_EQ(result.has_value(), c.distance.has_value()) << c.name;
     if (result) {
       EXPECT_NEAR(result->distance, *c.distance, 1e-4f) << c.name;
       if (*c.distance > 0) ExpectNear(result->direction, c.direction, c.name);
     }
-    a.SetActive(false);
-    b.SetActive(false);
+    ca.GetObject().SetActive(false);
+    cb.GetObject().SetActive(false);
   }
 }
 
