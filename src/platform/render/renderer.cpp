@@ -280,29 +280,46 @@ struct Renderer::State {
     particleTexture = SoftDisc();
   }
 
-  // A white disc whose alpha falls off smoothly from the centre to nothing at the rim.
+  // A white disc whose alpha falls off smoothly from the centre to nothing at the rim, with its
+  // smaller sizes averaged here: a software driver makes them with a shader that it first has to
+  // compile, which would hold up the first frame.
   static GLuint SoftDisc() {
     constexpr int Size = 64;
-    std::vector<uint8_t> pixels(Size * Size * 4, 255);
+    std::vector<uint8_t> alpha(Size * Size);
     for (int y = 0; y < Size; ++y) {
       for (int x = 0; x < Size; ++x) {
         float dx = (static_cast<float>(x) + 0.5f) / Size * 2 - 1;
         float dy = (static_cast<float>(y) + 0.5f) / Size * 2 - 1;
         float r = Clamp01(std::sqrt(dx * dx + dy * dy));
         float falloff = (1 - r * r) * (1 - r * r);
-        pixels[(y * Size + x) * 4 + 3] = static_cast<uint8_t>(falloff * 255.0f + 0.5f);
+        alpha[y * Size + x] = static_cast<uint8_t>(falloff * 255.0f + 0.5f);
       }
     }
     GLuint texture = 0;
     glGenTextures(1, &texture);
     glBindTexture(GL_TEXTURE_2D, texture);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, Size, Size, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 pixels.data());
+    std::vector<uint8_t> pixels;
+    for (int size = Size, level = 0; size >= 1; size /= 2, ++level) {
+      if (level > 0) {
+        std::vector<uint8_t> half(static_cast<size_t>(size * size));
+        for (int y = 0; y < size; ++y) {
+          for (int x = 0; x < size; ++x) {
+            const uint8_t* at = &alpha[(y * 2) * (size * 2) + x * 2];
+            int sum = at[0] + at[1] + at[size * 2] + at[size * 2 + 1];
+            half[y * size + x] = static_cast<uint8_t>((sum + 2) / 4);
+          }
+        }
+        alpha = std::move(half);
+      }
+      pixels.assign(static_cast<size_t>(size * size * 4), 255);
+      for (size_t i = 0; i < alpha.size(); ++i) pixels[i * 4 + 3] = alpha[i];
+      glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, size, size, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                   pixels.data());
+    }
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    glGenerateMipmap(GL_TEXTURE_2D);
     return texture;
   }
 
