@@ -1,5 +1,6 @@
 #include <cstdio>
 #include <filesystem>
+#include <future>
 #include <memory>
 #include <string>
 
@@ -25,13 +26,24 @@ std::filesystem::path ProgramFolder(const char* argv0) {
   return self.parent_path();
 }
 
+// Reads the pack on a thread of its own; null, once the reason is printed, when it cannot be read.
+std::future<std::shared_ptr<const Pack>> ReadPack(std::string path) {
+  return std::async(std::launch::async, [path = std::move(path)]() {
+    std::string error;
+    std::shared_ptr<const Pack> pack = Pack::Open(path, error);
+    if (!pack) std::fprintf(stderr, "tamsel: %s\n", error.c_str());
+    return pack;
+  });
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   (void)argc;
   RegisterAllTypes();
   std::filesystem::path folder = ProgramFolder(argv[0]);
-  std::shared_ptr<const Pack> pack = Pack::OpenOrExit((folder / "tamsel.pack").string());
+  // The pack is read while the window opens, which mostly waits on the display.
+  std::future<std::shared_ptr<const Pack>> reading = ReadPack((folder / "tamsel.pack").string());
 
   std::unique_ptr<DesktopHost> host;
   try {
@@ -40,6 +52,8 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "tamsel: %s\n", error.what());
     return 1;
   }
+  std::shared_ptr<const Pack> pack = reading.get();
+  if (!pack) return 1;
   host->SetDataFolder(folder.string());
 
   Engine engine;

@@ -122,6 +122,44 @@ TEST_F(RenderWindow, CullsWhatTheCameraCannotSeeAndMergesStaticScenery) {
   EXPECT_EQ(renderer->Stats().drawCalls, 2);
 }
 
+/// A post on the ground with a box on a bone of its own, which each copy lifts to its own height.
+struct LiftedBox {
+  Model model;
+  int bone = 0;
+
+  explicit LiftedBox(const Vec4& color) {
+    ModelBuilder builder;
+    builder.AddBone(ModelBone{"lift", "", Vec3(0), Vec3(0)});
+    builder.Box(Vec3(0.2f), Vec3(0, 0.1f, 0), Vec4(0.5f, 0.5f, 0.5f, 1));
+    builder.Box(Vec3(2, 0.1f, 2), Vec3(0), color, "lift");
+    model = builder.Finish();
+    bone = model.skeleton->Find(Name("lift"));
+  }
+};
+
+TEST_F(RenderWindow, CopiesOfOneModelDrawTogetherEachAtItsOwnPlaceAndPose) {
+  Camera& camera = LookingAlongZ();
+  Unlit();
+  renderer->settings.shadows = false;
+  LiftedBox lifted(Vec4(0.8f, 0.1f, 0.1f, 1));
+  const float xs[] = {-3, 0, 3}, lifts[] = {-1.5f, 0.5f, 2};
+  for (int i = 0; i < 3; ++i) {
+    Place(lifted.model, Vec3(xs[i], 0, 12))
+        .Pose()
+        .SetLocalPosition(lifted.bone, Vec3(0, lifts[i], 0));
+  }
+
+  FrameImage image = Frame();
+  for (int i = 0; i < 3; ++i) {
+    Vec2 box(camera.WorldToScreenPoint(Vec3(xs[i], lifts[i], 12)));
+    ExpectColor(image, box, Vec3(0.8f, 0.1f, 0.1f), "a copy's box where its pose lifts it");
+    Vec2 other(camera.WorldToScreenPoint(Vec3(xs[i], lifts[(i + 1) % 3], 12)));
+    ExpectColor(image, other, Vec3(0.2f, 0.4f, 0.8f), "sky where another copy's box is");
+  }
+  EXPECT_EQ(renderer->Stats().drawnRenderers, 3);
+  EXPECT_EQ(renderer->Stats().drawCalls, 1);
+}
+
 TEST_F(RenderWindow, TheSunCastsAShadowMapOrBlobsStandIn) {
   Object& cameraObject = scene().CreateObject("Camera");
   cameraObject.transform.SetLocalPosition(Vec3(0, 10, 0));
@@ -157,6 +195,35 @@ TEST_F(RenderWindow, TheSunCastsAShadowMapOrBlobsStandIn) {
   Vec2 away(camera.WorldToScreenPoint(Vec3(-3, 0, 3)));
   EXPECT_LT(Brightness(withBlobs, besideFeet), Brightness(withBlobs, away) - 20);
   (void)roof;
+}
+
+TEST_F(RenderWindow, CopiesOfOneModelCastTheShadowsOfTheirOwnPoses) {
+  Object& cameraObject = scene().CreateObject("Camera");
+  cameraObject.transform.SetLocalPosition(Vec3(0, 10, 0));
+  cameraObject.transform.SetLocalEulerAngles(Vec3(90, 0, 0));
+  Camera& camera = cameraObject.AddComponent<Camera>();
+  Object& sun = scene().CreateObject("Sun");
+  sun.transform.SetLocalEulerAngles(Vec3(60, 0, 0));
+  auto& light = sun.AddComponent<Light>();
+  light.shadows = true;
+  light.shadowStrength = 1;
+  Model slab = ModelBuilder().Box(Vec3(20, 0.1f, 20), Vec3(0), Vec4(0.9f, 0.9f, 0.9f, 1)).Finish();
+  Place(slab, Vec3(0, -0.05f, 0)).castShadows = false;
+  // Lifted by 2 the box's shadow falls 1.15 further along z, lifted by 5 it falls 2.9 further.
+  LiftedBox lifted(Vec4(1));
+  const float xs[] = {-3, 3}, lifts[] = {2, 5}, shadowAt[] = {1.5f, 3.5f};
+  for (int i = 0; i < 2; ++i)
+    Place(lifted.model, Vec3(xs[i], 0, 0))
+        .Pose()
+        .SetLocalPosition(lifted.bone, Vec3(0, lifts[i], 0));
+
+  FrameImage image = Frame();
+  EXPECT_EQ(renderer->Stats().shadowDrawCalls, 1);
+  for (int i = 0; i < 2; ++i) {
+    Vec2 own(camera.WorldToScreenPoint(Vec3(xs[i], 0, shadowAt[i])));
+    Vec2 others(camera.WorldToScreenPoint(Vec3(xs[i], 0, shadowAt[1 - i])));
+    EXPECT_LT(Brightness(image, own), Brightness(image, others) - 40) << "copy " << i;
+  }
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <future>
 #include <memory>
 #include <string>
 
@@ -99,6 +100,16 @@ Options Read(int argc, char** argv) {
   return options;
 }
 
+// Reads the pack on a thread of its own; null, once the reason is printed, when it cannot be read.
+std::future<std::shared_ptr<const Pack>> ReadPack(std::string path) {
+  return std::async(std::launch::async, [path = std::move(path)]() {
+    std::string error;
+    std::shared_ptr<const Pack> pack = Pack::Open(path, error);
+    if (!pack) std::fprintf(stderr, "tamsel_view: %s\n", error.c_str());
+    return pack;
+  });
+}
+
 void PrintStats(const Renderer& renderer, const DesktopHost& host) {
   const RenderStats& s = renderer.Stats();
   std::printf(
@@ -117,8 +128,8 @@ int main(int argc, char** argv) {
   std::error_code error;
   std::filesystem::path folder = std::filesystem::read_symlink("/proc/self/exe", error);
   folder = error ? std::filesystem::absolute(argv[0]).parent_path() : folder.parent_path();
-  std::shared_ptr<const Pack> pack =
-      Pack::OpenOrExit(options.pack.empty() ? (folder / "tamsel.pack").string() : options.pack);
+  std::future<std::shared_ptr<const Pack>> reading =
+      ReadPack(options.pack.empty() ? (folder / "tamsel.pack").string() : options.pack);
 
   std::unique_ptr<DesktopHost> host;
   try {
@@ -127,6 +138,8 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "tamsel_view: %s\n", failure.what());
     return 1;
   }
+  std::shared_ptr<const Pack> pack = reading.get();
+  if (!pack) return 1;
   host->SetDataFolder(folder.string());
   Engine engine;
   AddStandardSystems(engine, Edition::Full);

@@ -12,7 +12,10 @@ namespace tamsel {
 
 /// A sound ready to play: 16-bit PCM, mono or stereo, at any rate. Short clips hold their samples
 /// decoded; long ones (music) keep their Ogg bytes and are decoded a chunk at a time while they
-/// play, so loading or starting them costs next to nothing. Clips are shared and never change.
+/// play, so loading or starting them costs next to nothing. An Ogg clip is only checked to start
+/// as Vorbis when it is loaded, and read when it is first asked about, so that the game's many
+/// sounds cost nothing before they play; a fault further in is reported then. Clips are shared
+/// and never change.
 class AudioClip {
  public:
   static constexpr const char* AssetKindName = "audio";
@@ -31,20 +34,23 @@ class AudioClip {
   static std::shared_ptr<const AudioClip> FromPcm(std::string name, Pcm pcm);
 
   const std::string& Name() const { return _name; }
-  int Channels() const { return _channels; }
-  int SampleRate() const { return _sampleRate; }
+  int Channels() const { return Read()._channels; }
+  int SampleRate() const { return Read()._sampleRate; }
   /// Length in frames (one sample per channel).
-  int64_t Frames() const { return _frames; }
+  int64_t Frames() const { return Read()._frames; }
   /// Length in seconds.
-  double Length() const { return _sampleRate > 0 ? static_cast<double>(_frames) / _sampleRate : 0; }
+  double Length() const {
+    const AudioClip& clip = Read();
+    return clip._sampleRate > 0 ? static_cast<double>(clip._frames) / clip._sampleRate : 0;
+  }
 
-  bool Streamed() const { return !_encoded.empty(); }
+  bool Streamed() const { return !Read()._encoded.empty(); }
   /// Interleaved samples; empty for a streamed clip.
-  const std::vector<int16_t>& Samples() const { return _samples; }
+  const std::vector<int16_t>& Samples() const { return Read()._samples; }
   /// The Ogg bytes of a streamed clip, for its decoders.
-  std::span<const uint8_t> Encoded() const { return _encoded; }
+  std::span<const uint8_t> Encoded() const { return Read()._encoded; }
   /// The loudest sample as a fraction of full scale; 1 for a streamed clip, which is not scanned.
-  float Peak() const { return _peak; }
+  float Peak() const { return Read()._peak; }
 
   /// Only the factories above make clips.
   struct Private {
@@ -53,13 +59,24 @@ class AudioClip {
   explicit AudioClip(Private) {}
 
  private:
+  /// The clip with its Ogg bytes read, as they are the first time it is asked about.
+  const AudioClip& Read() const {
+    if (!_unread.empty()) ReadOgg();
+    return *this;
+  }
+  void ReadOgg() const;
+  void SetPcm(Pcm pcm) const;
+
   std::string _name;
-  int _channels = 0;
-  int _sampleRate = 0;
-  int64_t _frames = 0;
-  std::vector<int16_t> _samples;
-  std::vector<uint8_t> _encoded;
-  float _peak = 1;
+  // Filled when the clip is read; until then an Ogg clip holds its bytes in `_unread`.
+  mutable int _channels = 0;
+  mutable int _sampleRate = 0;
+  mutable int64_t _frames = 0;
+  mutable std::vector<int16_t> _samples;
+  mutable std::vector<uint8_t> _encoded;
+  mutable float _peak = 1;
+  mutable std::vector<uint8_t> _unread;
+  Decode _decode = Decode::Auto;
 };
 
 }  // namespace tamsel

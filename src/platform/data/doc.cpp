@@ -93,34 +93,6 @@ nlohmann::ordered_json DocToJson(const Doc& doc) {
   return json;
 }
 
-Doc DocFromJson(const nlohmann::ordered_json& json) {
-  Doc doc;
-  doc.line = json.at("l").get<int>();
-  doc.file = json.at("f").get<int>();
-  if (auto tag = json.find("t"); tag != json.end()) doc.tag = tag->get<std::string>();
-  if (auto quoted = json.find("q"); quoted != json.end()) doc.quoted = quoted->get<bool>();
-  if (auto scope = json.find("s"); scope != json.end()) {
-    doc.scoped = true;
-    doc.scope = scope->get<std::string>();
-  }
-  auto value = json.find("v");
-  if (value == json.end()) return doc;
-  if (value->is_string()) {
-    doc.kind = Doc::Kind::Scalar;
-    doc.text = value->get<std::string>();
-    return doc;
-  }
-  auto keys = json.find("k");
-  doc.kind = keys == json.end() ? Doc::Kind::Sequence : Doc::Kind::Mapping;
-  doc.items.reserve(value->size());
-  for (const auto& item : *value) doc.items.push_back(DocFromJson(item));
-  if (keys != json.end()) doc.keys = keys->get<std::vector<std::string>>();
-  if (doc.IsMapping() && doc.keys.size() != doc.items.size()) {
-    throw DataError("a mapping's keys and values differ in count");
-  }
-  return doc;
-}
-
 int DocFiles::Add(std::string path) {
   _paths.push_back(std::move(path));
   return static_cast<int>(_paths.size()) - 1;

@@ -50,9 +50,9 @@ struct Doc {
   std::string Describe() const;
 };
 
-/// The pack's form of a document tree.
+/// The pack's form of a document tree: each node a map of one-letter keys, "l" line, "f" file,
+/// "t" tag, "q" quoted, "s" scope, "v" text or items and "k" keys. The pack reads it back itself.
 nlohmann::ordered_json DocToJson(const Doc& doc);
-Doc DocFromJson(const nlohmann::ordered_json& json);
 
 /// The names of the files that documents came from, so that a node's `file` becomes "file:line".
 class DocFiles {

@@ -11,7 +11,8 @@ namespace tamsel {
 /// the parent. Bone 0 is the root, which every model has.
 class Skeleton {
  public:
-  static constexpr int MaxBones = 32;  // what the vertex shader holds
+  static constexpr int MaxBones =
+      32;  // every copy on screen sends its bones to the card each frame
 
   struct Bone {
     Name name;

@@ -1,5 +1,6 @@
 #include "platform/render/renderer.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <vector>
@@ -91,6 +92,60 @@ struct DrawItem {
   Bounds bounds;
 };
 
+// Instances of one mesh drawn alike, in one call. Their world bone matrices are `count` runs of
+// `bones` each, from `firstMatrix` on.
+struct InstanceBatch {
+  Mesh* mesh = nullptr;
+  int layer = 0;
+  bool receiveShadows = true;
+  int bones = 1;
+  int firstMatrix = 0;
+  int count = 0;
+};
+
+// Sorts the chosen items into batches, in the order each batch's first item comes, and appends
+// their world bone matrices to `matrices`. The scene pass keeps apart what is lit or shadowed
+// differently (`byLook`); the shadow pass only needs the same mesh and bone count.
+void Batch(const std::vector<DrawItem>& items, const std::vector<int>& chosen, bool byLook,
+           std::vector<Mat4>& matrices, std::vector<InstanceBatch>& batches,
+           std::vector<int>& batchOf) {
+  batches.clear();
+  batchOf.clear();
+  for (int index : chosen) {
+    const DrawItem& item = items[static_cast<size_t>(index)];
+    const int bones = item.bones ? static_cast<int>(item.bones->size()) : 1;
+    auto alike = [&](const InstanceBatch& batch) {
+      return batch.mesh == item.mesh && batch.bones == bones &&
+             (!byLook ||
+              (batch.layer == item.layer && batch.receiveShadows == item.receiveShadows));
+    };
+    auto found = std::find_if(batches.begin(), batches.end(), alike);
+    if (found == batches.end()) {
+      batches.push_back(InstanceBatch{item.mesh, item.layer, item.receiveShadows, bones, 0, 0});
+      found = batches.end() - 1;
+    }
+    ++found->count;
+    batchOf.push_back(static_cast<int>(found - batches.begin()));
+  }
+  auto next = static_cast<int>(matrices.size());
+  for (InstanceBatch& batch : batches) {
+    batch.firstMatrix = next;
+    next += batch.count * batch.bones;
+    batch.count = 0;  // counted again while filling
+  }
+  matrices.resize(static_cast<size_t>(next));
+  for (size_t i = 0; i < chosen.size(); ++i) {
+    const DrawItem& item = items[static_cast<size_t>(chosen[i])];
+    InstanceBatch& batch = batches[static_cast<size_t>(batchOf[i])];
+    Mat4* out = &matrices[static_cast<size_t>(batch.firstMatrix + batch.count++ * batch.bones)];
+    if (!item.bones) {
+      *out = item.model;
+      continue;
+    }
+    for (const Mat4& bone : *item.bones) *out++ = item.model * bone;
+  }
+}
+
 // The view of the shadow light: a square around the part of the camera's view that shadows reach,
 // as large whatever the camera's turn and snapped to whole texels, so shadow edges do not crawl.
 Mat4 ShadowViewProjection(const Camera& camera, const Vec3& direction, float distance, int size) {
@@ -119,7 +174,7 @@ Mat4 ShadowViewProjection(const Camera& camera, const Vec3& direction, float dis
 
 struct Renderer::State {
   GlProgram scene{"scene", shaders::SceneVertex, shaders::SceneFragment};
-  GlProgram depth{"depth", shaders::DepthVertex, shaders::DepthFragment};
+  GlProgram depth{"depth", shaders::SceneVertex, shaders::DepthFragment};
   GlProgram blob{"blob", shaders::BlobVertex, shaders::BlobFragment};
   GlProgram ui{"interface", shaders::UiVertex, shaders::UiFragment};
   GlProgram particle{"particle", shaders::ParticleVertex, shaders::ParticleFragment};
@@ -136,16 +191,20 @@ struct Renderer::State {
   std::vector<MergedMesh> merged;
   uint64_t mergedVersion = ~0ull;
   std::vector<DrawItem> items;
+  std::vector<int> visible, casting, batchOf;
+  std::vector<InstanceBatch> sceneBatches, shadowBatches;
+  std::vector<Mat4> matrices;
+  GLuint matrixTexture = 0;
+  size_t matrixRows = 0;  // how many rows the matrix texture holds
   std::vector<float> blobVertices;
-  std::vector<Mat4> identityBones{Mat4(1.0f)};
 
   // Uniform locations, looked up once.
   struct {
-    GLint viewProjection, model, bones, shadowMatrix, lightDirection, lightColor, lightShadow,
-        lightOn, skyAmbient, groundAmbient, cameraPosition, fogColor, fogRange, receiveShadows,
-        shadowTexel, shadowMap;
+    GLint viewProjection, matrices, firstMatrix, bonesPerInstance, shadowMatrix, lightDirection,
+        lightColor, lightShadow, lightOn, skyAmbient, groundAmbient, cameraPosition, fogColor,
+        fogRange, receiveShadows, shadowTexel, shadowMap;
   } sceneAt{};
-  GLint depthViewProjection = 0, depthModel = 0, depthBones = 0;
+  GLint depthViewProjection = 0, depthMatrices = 0, depthFirstMatrix = 0, depthBonesPerInstance = 0;
   GLint blobViewProjection = 0, blobDarkness = 0;
   GLint uiScreen = 0, uiTexture = 0, uiDistanceField = 0, uiSoftness = 0;
   GLint particleViewProjection = 0, particleSampler = 0;
@@ -153,17 +212,19 @@ struct Renderer::State {
   State() {
     GLuint p = scene.Id();
     sceneAt = {
-        glGetUniformLocation(p, "uViewProjection"), glGetUniformLocation(p, "uModel"),
-        glGetUniformLocation(p, "uBones"),          glGetUniformLocation(p, "uShadowMatrix"),
-        glGetUniformLocation(p, "uLightDirection"), glGetUniformLocation(p, "uLightColor"),
-        glGetUniformLocation(p, "uLightShadow"),    glGetUniformLocation(p, "uLightOn"),
-        glGetUniformLocation(p, "uSkyAmbient"),     glGetUniformLocation(p, "uGroundAmbient"),
-        glGetUniformLocation(p, "uCameraPosition"), glGetUniformLocation(p, "uFogColor"),
-        glGetUniformLocation(p, "uFogRange"),       glGetUniformLocation(p, "uReceiveShadows"),
-        glGetUniformLocation(p, "uShadowTexel"),    glGetUniformLocation(p, "uShadowMap")};
+        glGetUniformLocation(p, "uViewProjection"), glGetUniformLocation(p, "uMatrices"),
+        glGetUniformLocation(p, "uFirstMatrix"),    glGetUniformLocation(p, "uBonesPerInstance"),
+        glGetUniformLocation(p, "uShadowMatrix"),   glGetUniformLocation(p, "uLightDirection"),
+        glGetUniformLocation(p, "uLightColor"),     glGetUniformLocation(p, "uLightShadow"),
+        glGetUniformLocation(p, "uLightOn"),        glGetUniformLocation(p, "uSkyAmbient"),
+        glGetUniformLocation(p, "uGroundAmbient"),  glGetUniformLocation(p, "uCameraPosition"),
+        glGetUniformLocation(p, "uFogColor"),       glGetUniformLocation(p, "uFogRange"),
+        glGetUniformLocation(p, "uReceiveShadows"), glGetUniformLocation(p, "uShadowTexel"),
+        glGetUniformLocation(p, "uShadowMap")};
     depthViewProjection = depth.Uniform("uViewProjection");
-    depthModel = depth.Uniform("uModel");
-    depthBones = depth.Uniform("uBones");
+    depthMatrices = depth.Uniform("uMatrices");
+    depthFirstMatrix = depth.Uniform("uFirstMatrix");
+    depthBonesPerInstance = depth.Uniform("uBonesPerInstance");
     blobViewProjection = blob.Uniform("uViewProjection");
     blobDarkness = blob.Uniform("uBlobDarkness");
     uiScreen = ui.Uniform("uScreen");
@@ -219,29 +280,46 @@ struct Renderer::State {
     particleTexture = SoftDisc();
   }
 
-  // A white disc whose alpha falls off smoothly from the centre to nothing at the rim.
+  // A white disc whose alpha falls off smoothly from the centre to nothing at the rim, with its
+  // smaller sizes averaged here: a software driver makes them with a shader that it first has to
+  // compile, which would hold up the first frame.
   static GLuint SoftDisc() {
     constexpr int Size = 64;
-    std::vector<uint8_t> pixels(Size * Size * 4, 255);
+    std::vector<uint8_t> alpha(Size * Size);
     for (int y = 0; y < Size; ++y) {
       for (int x = 0; x < Size; ++x) {
         float dx = (static_cast<float>(x) + 0.5f) / Size * 2 - 1;
         float dy = (static_cast<float>(y) + 0.5f) / Size * 2 - 1;
         float r = Clamp01(std::sqrt(dx * dx + dy * dy));
         float falloff = (1 - r * r) * (1 - r * r);
-        pixels[(y * Size + x) * 4 + 3] = static_cast<uint8_t>(falloff * 255.0f + 0.5f);
+        alpha[y * Size + x] = static_cast<uint8_t>(falloff * 255.0f + 0.5f);
       }
     }
     GLuint texture = 0;
     glGenTextures(1, &texture);
     glBindTexture(GL_TEXTURE_2D, texture);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, Size, Size, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 pixels.data());
+    std::vector<uint8_t> pixels;
+    for (int size = Size, level = 0; size >= 1; size /= 2, ++level) {
+      if (level > 0) {
+        std::vector<uint8_t> half(static_cast<size_t>(size * size));
+        for (int y = 0; y < size; ++y) {
+          for (int x = 0; x < size; ++x) {
+            const uint8_t* at = &alpha[(y * 2) * (size * 2) + x * 2];
+            int sum = at[0] + at[1] + at[size * 2] + at[size * 2 + 1];
+            half[y * size + x] = static_cast<uint8_t>((sum + 2) / 4);
+          }
+        }
+        alpha = std::move(half);
+      }
+      pixels.assign(static_cast<size_t>(size * size * 4), 255);
+      for (size_t i = 0; i < alpha.size(); ++i) pixels[i * 4 + 3] = alpha[i];
+      glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, size, size, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                   pixels.data());
+    }
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    glGenerateMipmap(GL_TEXTURE_2D);
     return texture;
   }
 
@@ -249,11 +327,33 @@ struct Renderer::State {
     if (!GlContextAlive()) return;
     glDeleteTextures(1, &shadowTexture);
     glDeleteTextures(1, &particleTexture);
+    glDeleteTextures(1, &matrixTexture);
     glDeleteFramebuffers(1, &shadowFramebuffer);
     GLuint arrays[] = {blobVao, uiVao, particleVao};
     glDeleteVertexArrays(3, arrays);
     GLuint buffers[] = {blobBuffer, uiVertices, uiIndices, particleVertices, particleIndices};
     glDeleteBuffers(5, buffers);
+  }
+
+  // Hands this frame's matrices to the texture that the scene and depth shaders read them from,
+  // bound to unit 2, in whole rows of 256.
+  void UploadMatrices() {
+    constexpr size_t PerRow = 256;
+    const size_t rows = std::max<size_t>(1, (matrices.size() + PerRow - 1) / PerRow);
+    matrices.resize(rows * PerRow, Mat4(1.0f));
+    glActiveTexture(GL_TEXTURE2);
+    if (!matrixTexture) glGenTextures(1, &matrixTexture);
+    glBindTexture(GL_TEXTURE_2D, matrixTexture);
+    if (rows > matrixRows) {
+      matrixRows = std::max(rows, matrixRows * 2);
+      glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA32F, PerRow * 4, static_cast<GLsizei>(matrixRows), 0,
+                   GL_RGBA, GL_FLOAT, nullptr);
+      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    }
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, PerRow * 4, static_cast<GLsizei>(rows), GL_RGBA,
+                    GL_FLOAT, &matrices[0][0][0]);
+    glActiveTexture(GL_TEXTURE0);
   }
 
   void EnsureShadowMap(int size) {
@@ -300,6 +400,15 @@ void Renderer::Draw() {
   auto drawElements = [&](GLsizei count, const void* offset) {
     glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT, offset);
     ++_stats.drawCalls;
+  };
+  auto drawInstances = [&](const InstanceBatch& batch, GLint firstMatrix, GLint bonesPerInstance) {
+    MeshGpu& gpu = Uploaded(*batch.mesh);
+    glUniform1i(firstMatrix, batch.firstMatrix);
+    glUniform1i(bonesPerInstance, batch.bones);
+    glBindVertexArray(gpu.vao);
+    glDrawElementsInstanced(GL_TRIANGLES, gpu.indexCount, GL_UNSIGNED_INT, nullptr, batch.count);
+    ++_stats.drawCalls;
+    return gpu.indexCount;
   };
 
   RenderRegistry& registry = RenderRegistry::Get();
@@ -354,33 +463,46 @@ void Renderer::Draw() {
     glFrontFace(GL_CW);  // see ModelBuilder: this world is left-handed
     glDisable(GL_BLEND);
 
-    auto bones = [&](const DrawItem& item) -> const std::vector<Mat4>& {
-      return item.bones ? *item.bones : s.identityBones;
-    };
+    // What each pass draws, in batches of one mesh each, and the matrices of all of them.
+    Mat4 viewProjection = camera->ViewProjectionMatrix();
+    Frustum frustum(viewProjection);
+    Mat4 lightViewProjection(1.0f);
+    s.visible.clear();
+    s.casting.clear();
+    if (shadowLight >= 0) {
+      lightViewProjection = ShadowViewProjection(*camera, lights[shadowLight]->Direction(),
+                                                 settings.shadowDistance, settings.shadowMapSize);
+      Frustum lightFrustum(lightViewProjection);
+      for (size_t i = 0; i < s.items.size(); ++i) {
+        if (s.items[i].castShadows && lightFrustum.Overlaps(s.items[i].bounds))
+          s.casting.push_back(static_cast<int>(i));
+      }
+    }
+    for (size_t i = 0; i < s.items.size(); ++i) {
+      if (frustum.Overlaps(s.items[i].bounds)) {
+        s.visible.push_back(static_cast<int>(i));
+      } else {
+        ++_stats.culledRenderers;
+      }
+    }
+    s.matrices.clear();
+    Batch(s.items, s.casting, false, s.matrices, s.shadowBatches, s.batchOf);
+    Batch(s.items, s.visible, true, s.matrices, s.sceneBatches, s.batchOf);
+    s.UploadMatrices();
 
     Mat4 shadowMatrix(1.0f);
     if (shadowLight >= 0) {
-      Mat4 lightViewProjection =
-          ShadowViewProjection(*camera, lights[shadowLight]->Direction(), settings.shadowDistance,
-                               settings.shadowMapSize);
       s.EnsureShadowMap(settings.shadowMapSize);
       glBindFramebuffer(GL_FRAMEBUFFER, s.shadowFramebuffer);
       glViewport(0, 0, s.shadowSize, s.shadowSize);
       glClear(GL_DEPTH_BUFFER_BIT);
       glUseProgram(s.depth.Id());
       glUniformMatrix4fv(s.depthViewProjection, 1, GL_FALSE, &lightViewProjection[0][0]);
+      glUniform1i(s.depthMatrices, 2);
       glEnable(GL_POLYGON_OFFSET_FILL);
       glPolygonOffset(1.5f, 3.0f);
-      Frustum lightFrustum(lightViewProjection);
-      for (const DrawItem& item : s.items) {
-        if (!item.castShadows || !lightFrustum.Overlaps(item.bounds)) continue;
-        MeshGpu& gpu = Uploaded(*item.mesh);
-        glUniformMatrix4fv(s.depthModel, 1, GL_FALSE, &item.model[0][0]);
-        const std::vector<Mat4>& matrices = bones(item);
-        glUniformMatrix4fv(s.depthBones, static_cast<GLsizei>(matrices.size()), GL_FALSE,
-                           &matrices[0][0][0]);
-        glBindVertexArray(gpu.vao);
-        drawElements(gpu.indexCount, nullptr);
+      for (const InstanceBatch& batch : s.shadowBatches) {
+        drawInstances(batch, s.depthFirstMatrix, s.depthBonesPerInstance);
         ++_stats.shadowDrawCalls;
       }
       glDisable(GL_POLYGON_OFFSET_FILL);
@@ -392,10 +514,10 @@ void Renderer::Draw() {
 
     // The scene.
     const auto& at = s.sceneAt;
-    Mat4 viewProjection = camera->ViewProjectionMatrix();
     Vec3 cameraPosition = camera->GetTransform().Position();
     glUseProgram(s.scene.Id());
     glUniformMatrix4fv(at.viewProjection, 1, GL_FALSE, &viewProjection[0][0]);
+    glUniform1i(at.matrices, 2);
     glUniformMatrix4fv(at.shadowMatrix, 1, GL_FALSE, &shadowMatrix[0][0]);
     Vec3 directions[Light::MaxLights], colors[Light::MaxLights];
     float shadowing[Light::MaxLights] = {0, 0, 0, 0};
@@ -423,29 +545,18 @@ void Renderer::Draw() {
     glUniform1i(at.shadowMap, 1);
     glActiveTexture(GL_TEXTURE0);
 
-    Frustum frustum(viewProjection);
     int litLayer = -1;
-    for (const DrawItem& item : s.items) {
-      if (!frustum.Overlaps(item.bounds)) {
-        ++_stats.culledRenderers;
-        continue;
-      }
-      if (item.layer != litLayer) {
+    for (const InstanceBatch& batch : s.sceneBatches) {
+      if (batch.layer != litLayer) {
         Vec4 on(0);
-        for (int i = 0; i < lightCount; ++i) on[i] = lights[i]->Lights(item.layer) ? 1.0f : 0.0f;
+        for (int i = 0; i < lightCount; ++i) on[i] = lights[i]->Lights(batch.layer) ? 1.0f : 0.0f;
         glUniform4fv(at.lightOn, 1, &on[0]);
-        litLayer = item.layer;
+        litLayer = batch.layer;
       }
-      MeshGpu& gpu = Uploaded(*item.mesh);
-      glUniformMatrix4fv(at.model, 1, GL_FALSE, &item.model[0][0]);
-      const std::vector<Mat4>& matrices = bones(item);
-      glUniformMatrix4fv(at.bones, static_cast<GLsizei>(matrices.size()), GL_FALSE,
-                         &matrices[0][0][0]);
-      glUniform1f(at.receiveShadows, item.receiveShadows && shadowLight >= 0 ? 1.0f : 0.0f);
-      glBindVertexArray(gpu.vao);
-      drawElements(gpu.indexCount, nullptr);
-      ++_stats.drawnRenderers;
-      _stats.triangles += static_cast<size_t>(gpu.indexCount / 3);
+      glUniform1f(at.receiveShadows, batch.receiveShadows && shadowLight >= 0 ? 1.0f : 0.0f);
+      GLsizei indices = drawInstances(batch, at.firstMatrix, at.bonesPerInstance);
+      _stats.drawnRenderers += batch.count;
+      _stats.triangles += static_cast<size_t>(indices / 3) * static_cast<size_t>(batch.count);
     }
 
     // Blob shadows stand in for the shadow map when it is off: one draw for all of them.

@@ -8,15 +8,27 @@ layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec4 aColor;
 layout(location = 3) in float aBone;
 uniform mat4 uViewProjection;
-uniform mat4 uModel;
-uniform mat4 uBones[32];
 uniform mat4 uShadowMatrix;
 out vec3 vNormal;
 out vec4 vColor;
 out vec3 vWorld;
 out vec4 vShadow;
+// Every mesh is drawn instanced, in the scene as into the shadow map. Each instance's bones,
+// already placed in the world, lie one after another in a float texture, four texels to a matrix
+// and 256 matrices to a row; a mesh drawn without bones has one matrix, its placement. Bone
+// indices past an instance's count take its last.
+uniform highp sampler2D uMatrices;
+uniform int uFirstMatrix;
+uniform int uBonesPerInstance;
+mat4 SkinMatrix(float bone) {
+  int index = uFirstMatrix + gl_InstanceID * uBonesPerInstance +
+              min(int(bone + 0.5), uBonesPerInstance - 1);
+  ivec2 at = ivec2(index % 256 * 4, index / 256);
+  return mat4(texelFetch(uMatrices, at, 0), texelFetch(uMatrices, at + ivec2(1, 0), 0),
+              texelFetch(uMatrices, at + ivec2(2, 0), 0), texelFetch(uMatrices, at + ivec2(3, 0), 0));
+}
 void main() {
-  mat4 skin = uModel * uBones[int(aBone + 0.5)];
+  mat4 skin = SkinMatrix(aBone);
   vec4 world = skin * vec4(aPosition, 1.0);
   vNormal = mat3(skin) * aNormal;
   vColor = aColor;
@@ -78,17 +90,7 @@ void main() {
 }
 )";
 
-const char* const DepthVertex = R"(#version 300 es
-layout(location = 0) in vec3 aPosition;
-layout(location = 3) in float aBone;
-uniform mat4 uViewProjection;
-uniform mat4 uModel;
-uniform mat4 uBones[32];
-void main() {
-  gl_Position = uViewProjection * uModel * uBones[int(aBone + 0.5)] * vec4(aPosition, 1.0);
-}
-)";
-
+// The depth pass runs the scene's vertex shader: only the depth it writes counts.
 const char* const DepthFragment = R"(#version 300 es
 precision mediump float;
 out vec4 fragColor;

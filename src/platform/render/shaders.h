@@ -5,7 +5,6 @@ namespace tamsel::shaders {
 // GLSL ES 3.00, the language both editions speak.
 extern const char* const SceneVertex;
 extern const char* const SceneFragment;
-extern const char* const DepthVertex;
 extern const char* const DepthFragment;
 extern const char* const BlobVertex;
 extern const char* const BlobFragment;

@@ -115,10 +115,19 @@ TEST(Pack, AMissingOrDamagedPackSaysSoInOneLine) {
   std::string error;
   EXPECT_EQ(Pack::Open("/nonexistent/tamsel.pack", error), nullptr);
   EXPECT_EQ(error, "cannot open the data pack /nonexistent/tamsel.pack");
+  Pack pack;
+  pack.AddTemplate("t", Doc::Scalar("x", 0, 1));
+  pack.AddBytes("clip", std::vector<uint8_t>(100, 7));
+  const std::vector<uint8_t> whole = pack.ToBytes();
+  ASSERT_NE(Pack::FromBytes(whole)->FindBytes("clip"), nullptr);
+  std::vector<uint8_t> cut(whole.begin(), whole.begin() + static_cast<long>(whole.size() / 2));
+  std::vector<uint8_t> longer = whole;
+  longer.push_back(0);
   for (const std::vector<uint8_t>& bytes :
        {std::vector<uint8_t>{0xff, 0x00, 0x13},
         nlohmann::json::to_cbor({{"format", "tamsel pack"}}),
-        nlohmann::json::to_cbor({{"format", "tamsel pack"}, {"version", Pack::Version}})}) {
+        nlohmann::json::to_cbor({{"format", "tamsel pack"}, {"version", Pack::Version}}), cut,
+        longer}) {
     try {
       Pack::FromBytes(bytes);
       ADD_FAILURE() << "a damaged pack loaded";
