@@ -1,11 +1,23 @@
 #include "platform/physics/broad_phase.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 namespace tamsel {
 namespace {
 constexpr int MaxCells = 1 << 15;
+// More cells than this and a box is offered to every query rather than filed.
+constexpr double LargeCells = 64;
+
+double CellsCovered(const Aabb& box, float cell) {
+  double cells = 1;
+  for (int axis = 0; axis < 3; ++axis) {
+    cells *= std::floor(static_cast<double>(box.max[axis] - box.min[axis]) / cell) + 1;
+  }
+  return cells;
 }
+}  // namespace
 
 void BroadPhase::CellRange(const Aabb& box, int lo[3], int hi[3]) const {
   // Clamped before the cast, so that far-off and non-finite values land in the edge cells.
@@ -23,12 +35,20 @@ void BroadPhase::CellRange(const Aabb& box, int lo[3], int hi[3]) const {
 void BroadPhase::Build(const std::vector<Aabb>& boxes, const std::vector<uint8_t>& present,
                        float querySize) {
   _items.clear();
+  _large.clear();
   _seen.assign(boxes.size(), 0u);
   _stamp = 0;
+  _filed.assign(present.begin(), present.end());
+  float cell = std::max(querySize * 0.5f, 1e-3f);
   Aabb all{Vec3(std::numeric_limits<float>::max()), Vec3(std::numeric_limits<float>::lowest())};
   size_t count = 0;
   for (size_t i = 0; i < boxes.size(); ++i) {
-    if (!present[i]) continue;
+    if (!_filed[i]) continue;
+    if (CellsCovered(boxes[i], cell) > LargeCells) {
+      _large.push_back(static_cast<uint32_t>(i));
+      _filed[i] = 0;
+      continue;
+    }
     all.min = glm::min(all.min, boxes[i].min);
     all.max = glm::max(all.max, boxes[i].max);
     ++count;
@@ -39,7 +59,6 @@ void BroadPhase::Build(const std::vector<Aabb>& boxes, const std::vector<uint8_t
   // too big for the cell budget. Non-finite bounds (a runaway object) fall into the edge cells.
   Vec3 span = glm::max(all.max - all.min, Vec3(1e-3f));
   if (!std::isfinite(span.x + span.y + span.z)) span = glm::min(span, Vec3(1e6f));
-  float cell = std::max(querySize * 0.5f, 1e-3f);
   for (;;) {
     for (int axis = 0; axis < 3; ++axis) {
       _cells[axis] = std::max(1, static_cast<int>(std::ceil(span[axis] / cell)));
@@ -63,7 +82,7 @@ void BroadPhase::Build(const std::vector<Aabb>& boxes, const std::vector<uint8_t
     }
   };
   for (size_t i = 0; i < boxes.size(); ++i) {
-    if (!present[i]) continue;
+    if (!_filed[i]) continue;
     CellRange(boxes[i], _ranges[i].lo, _ranges[i].hi);
     forCells(i, [&](int c) { ++_cellStart[c + 1]; });
   }
@@ -71,7 +90,7 @@ void BroadPhase::Build(const std::vector<Aabb>& boxes, const std::vector<uint8_t
   _items.resize(_cellStart[cellCount]);
   _fill.assign(_cellStart.begin(), _cellStart.end() - 1);
   for (size_t i = 0; i < boxes.size(); ++i) {
-    if (present[i]) forCells(i, [&](int c) { _items[_fill[c]++] = static_cast<uint32_t>(i); });
+    if (_filed[i]) forCells(i, [&](int c) { _items[_fill[c]++] = static_cast<uint32_t>(i); });
   }
 }
 

@@ -9,7 +9,9 @@ namespace tamsel {
 
 /// A uniform grid over a set of boxes, rebuilt for each contact step, that finds the boxes which
 /// may meet a given one. Cells are sized from the query boxes so that a large trigger looks at
-/// about nine cells in the plane while small colliders each sit in one or two.
+/// about nine cells in the plane while small colliders each sit in one or two. A box that would
+/// cover many cells (the ground) is kept out of them and offered to every query instead: filed, it
+/// would fill the grid, stretch it over the whole world and be met again in every cell looked at.
 class BroadPhase {
  public:
   /// Files `boxes[i]` for every i where `present[i]`; `querySize` is a typical query's extent.
@@ -18,6 +20,7 @@ class BroadPhase {
   /// Calls `visit(i)` once for each filed box whose cells meet `box`. Not re-entrant.
   template <class Visit>
   void Query(const Aabb& box, Visit&& visit) {
+    for (uint32_t item : _large) visit(item);
     if (_items.empty()) return;
     if (++_stamp == 0) {
       std::fill(_seen.begin(), _seen.end(), 0u);
@@ -55,11 +58,13 @@ class BroadPhase {
   std::vector<uint32_t>
       _cellStart;  // items of cell c are _items[_cellStart[c] .. _cellStart[c + 1])
   std::vector<uint32_t> _items;
+  std::vector<uint32_t> _large;  // boxes kept out of the cells
   struct Range {
     int lo[3], hi[3];
   };
   std::vector<Range> _ranges;  // each box's cells
   std::vector<uint32_t> _fill;
+  std::vector<uint8_t> _filed;  // which boxes sit in the cells
   std::vector<uint32_t> _seen;
   uint32_t _stamp = 0;
 };

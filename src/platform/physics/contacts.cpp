@@ -13,6 +13,13 @@ bool EventBefore(uint64_t a1, uint64_t a2, uint64_t b1, uint64_t b2) {
   return a1 != b1 ? a1 < b1 : a2 < b2;
 }
 
+/// Whether two volumes are the same to the last bit that a contact test reads.
+bool SameShape(const Shape& a, const Shape& b) {
+  if (a.kind != b.kind || a.center != b.center) return false;
+  if (a.kind == Shape::Kind::Sphere) return a.radius == b.radius;
+  return a.half == b.half && a.axes == b.axes;
+}
+
 /// The components of `object` that hear contacts, and whether one of them is not ready yet.
 bool CollectReceivers(Object& object, std::vector<Ref<Component>>& out) {
   bool waiting = false;
@@ -55,12 +62,20 @@ void Physics::FindContacts() {
   _snapshots.resize(count);
   _shapes.resize(count);
   _present.assign(count, 0);
+  _moved.assign(count, 0);
   _mark.resize(count, 0u);
+  _last.resize(count);
+  // A new layer matrix may pair anything anew: everything counts as moved once.
+  bool everything = _matrixVersion != _lastMatrixVersion;
+  _lastMatrixVersion = _matrixVersion;
   float triggerExtent = 0;
   int triggers = 0;
   bool anyContacts = false;
   for (size_t i = 0; i < count; ++i) {
     Entry& entry = _entries[i];
+    Previous& last = _last[i];
+    bool wasThere = last.present && last.generation == entry.generation;
+    last.present = false;
     if (!entry.collider) continue;
     Collider& collider = *entry.collider;
     if (collider.Destroying()) {
@@ -71,8 +86,12 @@ void Physics::FindContacts() {
     const Shape& shape = collider.WorldShape();
     _shapes[i] = &shape;
     bool sphere = shape.kind == Shape::Kind::Sphere;
-    _snapshots[i] = Snapshot{Vec4(shape.center, shape.radius), object.SlotIndex(),
-                             static_cast<uint16_t>(object.Layer()), collider.isTrigger, sphere};
+    Snapshot snapshot{Vec4(shape.center, shape.radius), object.SlotIndex(),
+                      static_cast<uint16_t>(object.Layer()), collider.isTrigger, sphere};
+    _moved[i] = everything || !wasThere || last.layer != snapshot.layer ||
+                last.trigger != snapshot.trigger || !SameShape(last.shape, shape);
+    last = Previous{shape, entry.generation, snapshot.layer, snapshot.trigger, true};
+    _snapshots[i] = snapshot;
     _bounds[i] = shape.Bounds();
     _present[i] = 1;
     anyContacts |= !entry.contacts.empty();
@@ -83,16 +102,31 @@ void Physics::FindContacts() {
     }
   }
   if (triggers == 0 && !anyContacts) return;
-  // The grid holds what is not a trigger; triggers find each other by a sweep along x.
+  // Two grids of what is not a trigger: all of it, for the triggers that moved, and only what
+  // moved, for those that stayed put, whose contacts with the rest of the world stand as they
+  // were. Triggers find each other by a sweep along x.
+  float querySize = triggers ? triggerExtent / triggers : 1.0f;
+  bool anyMovedTrigger = false, anyStillTrigger = false;
   _gridded.assign(count, 0);
-  for (size_t i = 0; i < count; ++i) _gridded[i] = _present[i] && !_snapshots[i].trigger;
-  _broadPhase.Build(_bounds, _gridded, triggers ? triggerExtent / triggers : 1.0f);
+  _movedGridded.assign(count, 0);
+  for (size_t i = 0; i < count; ++i) {
+    if (!_present[i]) continue;
+    if (_snapshots[i].trigger) {
+      (_moved[i] ? anyMovedTrigger : anyStillTrigger) = true;
+    } else {
+      _gridded[i] = 1;
+      _movedGridded[i] = _moved[i];
+    }
+  }
+  if (anyMovedTrigger) _broadPhase.Build(_bounds, _gridded, querySize);
+  if (anyStillTrigger) _movedBroadPhase.Build(_bounds, _movedGridded, querySize);
   FindTriggerPairs();
 
   for (uint32_t t = 0; t < count; ++t) {
     if (!_present[t]) continue;
     const Snapshot& self = _snapshots[t];
     if (!self.trigger && _entries[t].contacts.empty()) continue;
+    std::vector<Contact>& contacts = _entries[t].contacts;
 
     _found.clear();
     if (self.trigger) {
@@ -101,7 +135,7 @@ void Physics::FindContacts() {
       const Snapshot* snapshots = _snapshots.data();
       const Aabb* allBounds = _bounds.data();
       std::vector<uint32_t>& found = _found;
-      _broadPhase.Query(bounds, [&](uint32_t j) {
+      auto test = [&](uint32_t j) {
         const Snapshot& other = snapshots[j];
         if (other.object == self.object || !((layers >> other.layer) & 1u)) return;
         if (self.isSphere && other.isSphere) {
@@ -111,7 +145,19 @@ void Physics::FindContacts() {
         } else if (bounds.Overlaps(allBounds[j]) && Overlap(*_shapes[t], *_shapes[j])) {
           found.push_back(j);
         }
-      });
+      };
+      if (_moved[t]) {
+        _broadPhase.Query(bounds, test);
+      } else {
+        _movedBroadPhase.Query(bounds, test);
+        // Neither side moved since the last step, so what met then meets now.
+        for (const Contact& contact : contacts) {
+          if (_present[contact.slot] && !_moved[contact.slot] &&
+              _entries[contact.slot].generation == contact.generation) {
+            found.push_back(contact.slot);
+          }
+        }
+      }
       for (uint32_t k = _pairStart[t]; k < _pairStart[t + 1]; ++k) found.push_back(_pairOthers[k]);
     }
 
@@ -123,7 +169,6 @@ void Physics::FindContacts() {
     _markStamp += 2;
     uint32_t found = _markStamp;
     for (uint32_t j : _found) _mark[j] = found;
-    std::vector<Contact>& contacts = _entries[t].contacts;
     uint32_t generation = _entries[t].generation;
     uint64_t order = _entries[t].collider->CreationOrder();
     auto event = [&](const Contact& contact) {
@@ -177,6 +222,8 @@ void Physics::FindTriggerPairs() {
     for (size_t q = p + 1; q < _sweep.size() && _bounds[_sweep[q]].min.x <= bounds.max.x; ++q) {
       uint32_t b = _sweep[q];
       const Snapshot& second = _snapshots[b];
+      // A pair where neither moved keeps what it had: the owner carries its contact over.
+      if (!_moved[a] && !_moved[b]) continue;
       if (!bounds.Overlaps(_bounds[b]) || first.object == second.object) continue;
       if (!((_layerCollisions[first.layer] >> second.layer) & 1u)) continue;
       if (first.isSphere && second.isSphere) {

@@ -159,7 +159,9 @@ std::optional<Penetration> Physics::ComputePenetration(const Collider& a, const 
 void Physics::SetLayerCollision(int a, int b, bool collide) {
   CheckLayer(a);
   CheckLayer(b);
-  auto& matrix = Current()._layerCollisions;
+  Physics& physics = Current();
+  auto& matrix = physics._layerCollisions;
+  ++physics._matrixVersion;
   if (collide) {
     matrix[a] |= LayerMask(1) << b;
     matrix[b] |= LayerMask(1) << a;

@@ -93,6 +93,14 @@ class Physics final : public EngineSystem {
     uint8_t trigger;
     uint8_t isSphere;
   };
+  // What a collider was at the last step, to tell which ones moved since.
+  struct Previous {
+    Shape shape;
+    uint32_t generation = 0;
+    uint16_t layer = 0;
+    uint8_t trigger = 0;
+    bool present = false;
+  };
   struct Event {
     uint64_t first, second;  // creation orders, for sorting
     uint32_t owner, ownerGeneration, other, otherGeneration;
@@ -113,13 +121,16 @@ class Physics final : public EngineSystem {
   std::vector<Entry> _entries;
   std::vector<uint32_t> _free;
   std::array<LayerMask, Layers::Count> _layerCollisions;
+  uint64_t _matrixVersion = 0, _lastMatrixVersion = 0;  // counts changes to the layer matrix
 
   // Scratch of the contact step, kept to save allocations.
-  BroadPhase _broadPhase;
+  BroadPhase _broadPhase;       // everything that is not a trigger
+  BroadPhase _movedBroadPhase;  // of that, what moved since the last step
+  std::vector<Previous> _last;
   std::vector<Aabb> _bounds;
   std::vector<Snapshot> _snapshots;
   std::vector<const Shape*> _shapes;  // each collider's own cached shape
-  std::vector<uint8_t> _present, _gridded;
+  std::vector<uint8_t> _present, _moved, _gridded, _movedGridded;
   std::vector<uint32_t> _fill;
   std::vector<uint32_t> _mark;
   std::vector<uint32_t> _found;

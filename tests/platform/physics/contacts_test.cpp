@@ -94,6 +94,49 @@ TEST_F(Contacts, OnlyTriggersOnCollidingLayersAndOtherObjectsMakeContacts) {
   EXPECT_EQ(Take(), (Log{"zone enter bystander", "bystander enter zone"}));
 }
 
+TEST_F(Contacts, StillCollidersKeepTheirContactsUntilOneOfThemChanges) {
+  struct Case {
+    const char* name;
+    std::function<void(Object& zone, Object& other)> change;
+  };
+  const Case cases[] = {
+      {"other moves",
+       [](Object&, Object& other) {
+         other.transform.SetPosition({5, 0, 0});
+       }},
+      {"other shrinks",
+       [](Object&, Object& other) { other.GetComponent<SphereCollider>()->radius = 0.1f; }},
+      {"zone turns",
+       [](Object& zone, Object&) {
+         zone.transform.SetLocalEulerAngles({0, 90, 0});
+       }},
+      {"zone narrows", [](Object& zone, Object&) { zone.GetComponent<BoxCollider>()->size.x = 1; }},
+      {"other takes a layer the zone's does not meet",
+       [](Object&, Object& other) { other.SetLayer(3); }},
+  };
+  Physics::SetLayerCollision(0, 3, false);
+  for (bool otherIsTrigger : {false, true}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(c.name) + (otherIsTrigger ? ", other a trigger" : ""));
+      Object& zone = Place("zone", Vec3(0));
+      Box(zone, {4, 1, 0.5f}, true);
+      zone.AddComponent<Listener>();
+      Object& other = Body("other", {2.2f, 0, 0}, 0.3f, otherIsTrigger);
+      Step();
+      EXPECT_EQ(Take(), (Log{"zone enter other", "other enter zone"}));
+      Step(3);
+      EXPECT_TRUE(Take().empty());
+      c.change(zone, other);
+      Step();
+      EXPECT_EQ(Take(), (Log{"zone exit other", "other exit zone"}));
+      zone.Destroy();
+      other.Destroy();
+      Step();
+      Take();
+    }
+  }
+}
+
 TEST_F(Contacts, RunWhileTimeStandsStill) {
   Body("zone", Vec3(0), 1, true);
   Object& a = Body("a", {5, 0, 0});
