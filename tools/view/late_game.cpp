@@ -3,6 +3,7 @@
 #include <iterator>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "framework/extensions.h"
 #include "framework/hierarchy/category_set.h"
@@ -64,7 +65,8 @@ std::vector<Waypoint*> RoadWaypoints() {
 
 }  // namespace
 
-LateGame::LateGame(int monsters) : _count(monsters) {}
+LateGame::LateGame(int monsters, std::string waveType)
+    : _count(monsters), _waveType(std::move(waveType)) {}
 
 int LateGame::WaveNumber() const { return _wave ? _wave->waveNumber + 1 : 0; }
 
@@ -96,10 +98,12 @@ void LateGame::EquipHeroes() {
 
 void LateGame::ChooseWave() {
   for (int i = 0; i < FromWave; ++i) WaveController::ProceedToNextWave(true);
-  // A plain wave with abilities, so that every monster walks the road and carries them.
+  // A wave of the type asked for, with abilities, so that every monster carries them.
   for (Wave* wave = WaveController::CurrentWave();
-       wave->monsterType != "normal" || !wave->monsterAbilities || wave->monsterAbilities->empty();
+       wave->monsterType != _waveType || !wave->monsterAbilities || wave->monsterAbilities->empty();
        wave = WaveController::CurrentWave()) {
+    if (wave->waveNumber + 1 >= WaveController::MaxWave)
+      throw InvalidOperationError("LateGame: no late " + _waveType + " wave with abilities");
     WaveController::ProceedToNextWave(true);
   }
   _wave = WaveController::CurrentWave();

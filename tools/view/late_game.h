@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "platform/scene/ref.h"
@@ -23,7 +24,9 @@ class LateGame {
   /// The wave (counted from 1) from which the staged wave is taken.
   static constexpr int FromWave = 70;
 
-  explicit LateGame(int monsters);
+  /// `monsters` stand on the road at once, of the first wave of `waveType` (a type of the wave
+  /// controller's: normal, swarm, boss, flying) with abilities from `FromWave` on.
+  explicit LateGame(int monsters, std::string waveType = "normal");
 
   /// Summons and equips the heroes, advances the run to a late wave and lets the monsters in.
   template <class Step>
@@ -50,6 +53,7 @@ class LateGame {
   Object& MakeMonster();
 
   int _count;
+  std::string _waveType;
   Wave* _wave = nullptr;
   std::vector<Ref<Object>> _monsters;
   size_t _nextModel = 0;

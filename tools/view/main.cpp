@@ -3,10 +3,11 @@
 // picture of a chosen frame and the time to the first frame shown. The game itself reads none of
 // this.
 //
-//   tamsel_view [--late-game N] [--scene PACK:SCENE] [--size WIDTHxHEIGHT] [--frames N]
-//               [--screenshot FILE [--frame N]] [--stats] [--shadows]
+//   tamsel_view [--late-game N [--wave-type TYPE]] [--scene PACK:SCENE] [--size WIDTHxHEIGHT]
+//               [--frames N] [--screenshot FILE [--frame N]] [--stats] [--shadows]
 //
 // --late-game N  twenty top-tier heroes against 40 x N monsters of a late wave, at top speed
+// --wave-type    the kind of that wave: normal (the default), swarm, boss or flying
 // --scene        that scene of that pack, without the services, which need the game's own pack
 // --frames N     stops after frame N
 // --screenshot   saves frame N (5 unless --frame says) and stops
@@ -48,6 +49,7 @@ using Clock = std::chrono::steady_clock;
 
 struct Options {
   int lateGame = 0;
+  std::string waveType = "normal";
   std::string pack, scene;
   DesktopHost::Options window;
   long frames = 0;
@@ -59,8 +61,9 @@ struct Options {
 
 [[noreturn]] void Usage() {
   std::fprintf(stderr,
-               "usage: tamsel_view [--late-game N] [--scene PACK:SCENE] [--size WIDTHxHEIGHT] "
-               "[--frames N] [--screenshot FILE [--frame N]] [--stats] [--shadows]\n");
+               "usage: tamsel_view [--late-game N [--wave-type TYPE]] [--scene PACK:SCENE] "
+               "[--size WIDTHxHEIGHT] [--frames N] [--screenshot FILE [--frame N]] [--stats] "
+               "[--shadows]\n");
   std::exit(2);
 }
 
@@ -74,6 +77,8 @@ Options Read(int argc, char** argv) {
     };
     if (arg == "--late-game") {
       options.lateGame = std::atoi(value().c_str());
+    } else if (arg == "--wave-type") {
+      options.waveType = value();
     } else if (arg == "--scene") {
       std::string text = value();
       size_t colon = text.rfind(':');
@@ -152,7 +157,7 @@ int main(int argc, char** argv) {
   const double firstFrame = std::chrono::duration<double>(Clock::now() - start).count();
   if (running && options.lateGame > 0) {
     for (int i = 0; i < 3 && running; ++i) running = host->Step(engine);
-    lateGame = std::make_unique<LateGame>(40 * options.lateGame);
+    lateGame = std::make_unique<LateGame>(40 * options.lateGame, options.waveType);
     lateGame->Stage([&] { running = running && host->Step(engine); });
     OSetMeta::Do(TamselGameController::HM(), Name("p_speed"), Any(2));
   }
