@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/math.h"
 #include "platform/scene/ref.h"
 
 namespace tamsel {
@@ -12,8 +13,9 @@ class Template;
 class Wave;
 
 /// A run late in the game on the first map, staged for measuring: twenty heroes of the top tier of
-/// every type along the road, each with its item slots full and an aura among its items, and a
-/// steady crowd of monsters of a late wave with the abilities drawn for it, at the top game speed.
+/// every type along the road, each with its item slots full and an aura among its items, a late
+/// run's gold and population, and a steady crowd of monsters of a late wave with the abilities
+/// drawn for it, at the top game speed.
 /// The monsters cannot be killed and the Patron cannot fall, and a monster that leaks is made anew
 /// at the cave, so that one frame is much like the next however long it runs.
 ///
@@ -25,7 +27,8 @@ class LateGame {
   static constexpr int FromWave = 70;
 
   /// `monsters` stand on the road at once, of the first wave of `waveType` (a type of the wave
-  /// controller's: normal, swarm, boss, flying) with abilities from `FromWave` on.
+  /// controller's: normal, swarm, boss, flying) with abilities from `FromWave` on; none asks for
+  /// as many as that wave brings.
   explicit LateGame(int monsters, std::string waveType = "normal");
 
   /// Summons and equips the heroes, advances the run to a late wave and lets the monsters in.
@@ -39,8 +42,11 @@ class LateGame {
     step();
   }
 
-  /// Makes a new monster for each that has leaked since the last call.
+  /// Makes a new monster for each that has leaked since the last call, and winds the countdown to
+  /// the next wave back before it runs out.
   void KeepMonsters();
+  /// The middle of the heroes' places along the road.
+  static Vec3 HeroesCentre();
 
   int Monsters() const { return static_cast<int>(_monsters.size()); }
   /// The wave whose monsters and abilities are staged; counted from 1.
