@@ -172,9 +172,8 @@ int main(int argc, char** argv) {
   const double firstFrame = std::chrono::duration<double>(Clock::now() - start).count();
   if (running && options.lateGame > 0) {
     for (int i = 0; i < 3 && running; ++i) running = host->Step(engine);
-    lateGame = options.waveType.empty()
-                   ? std::make_unique<LateGame>(40 * options.lateGame)
-                   : std::make_unique<LateGame>(0, options.waveType);
+    lateGame = options.waveType.empty() ? std::make_unique<LateGame>(40 * options.lateGame)
+                                        : std::make_unique<LateGame>(0, options.waveType);
     lateGame->Stage([&] { running = running && host->Step(engine); });
     LookAt(LateGame::HeroesCentre());
     OSetMeta::Do(TamselGameController::HM(), Name("p_speed"), Any(2));
