@@ -230,6 +230,11 @@ TEST_F(RunLayoutTest, TheHeroDisplayAndThePopupsHoldOnEveryScreenAndScale) {
       }
       ExpectTextsFit(targeting, where + " target bar");
       ExpectPressLands(At("Interface/Targeting/Panel/Cancel"), where + " target bar cancel");
+      if (ForThumbs(screen, scale)) {
+        for (const char* button : {"Confirm", "Cancel"})
+          ExpectThumbSized(At(std::string("Interface/Targeting/Panel/") + button),
+                           where + " target bar " + button);
+      }
       pointer.Click("Interface/Targeting/Panel/Cancel");
       Step(20);
 
@@ -260,6 +265,9 @@ TEST_F(RunLayoutTest, TheHeroDisplayAndThePopupsHoldOnEveryScreenAndScale) {
         EXPECT_FALSE(Overlap(BoxOf(switcher), BoxOf(At(std::string("Interface/Hud/") + panel))))
             << where << ": the switcher and " << panel;
       }
+      if (ForThumbs(screen, scale))
+        ExpectThumbSized(At("Interface/Hud/Items/SwitcherRoom/Lift/Switcher/Cancel"),
+                         where + " switcher cancel");
       ExpectPressLands(At("Interface/Hud/Items/SwitcherRoom/Lift/Switcher/Cancel"),
                        where + " switcher cancel");
       pointer.Click("Interface/Hud/Items/SwitcherRoom/Lift/Switcher/Cancel");
