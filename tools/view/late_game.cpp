@@ -3,10 +3,13 @@
 #include <iterator>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "framework/extensions.h"
 #include "framework/hierarchy/category_set.h"
+#include "framework/hierarchy/duration.h"
 #include "framework/hierarchy/hierarchy_member.h"
+#include "framework/outcomes/change_resource.h"
 #include "framework/outcomes/o_set_meta.h"
 #include "game/controller/tamsel_game_controller.h"
 #include "game/monsters/monster.h"
@@ -49,6 +52,9 @@ const char* const kStatItems[] = {
 // Out of reach of any hero's damage, so that the crowd stays as it is.
 constexpr float kLife = 1e12f;
 constexpr int kHeroLevel = 40;
+// What the wave preview counts down, wound back whenever fewer seconds are left than the margin.
+constexpr float kCountdown = 40, kCountdownMargin = 5;
+constexpr float kGold = 4250;
 
 std::vector<Waypoint*> RoadWaypoints() {
   std::vector<Waypoint*> road;
@@ -64,9 +70,16 @@ std::vector<Waypoint*> RoadWaypoints() {
 
 }  // namespace
 
-LateGame::LateGame(int monsters) : _count(monsters) {}
+LateGame::LateGame(int monsters, std::string waveType)
+    : _count(monsters), _waveType(std::move(waveType)) {}
 
 int LateGame::WaveNumber() const { return _wave ? _wave->waveNumber + 1 : 0; }
+
+Vec3 LateGame::HeroesCentre() {
+  Vec3 sum(0);
+  for (const Vec3& at : kRoad) sum += at;
+  return sum / static_cast<float>(std::size(kRoad));
+}
 
 void LateGame::SummonHeroes() {
   TamselGameController& controller = TamselGameController::Get();
@@ -77,6 +90,11 @@ void LateGame::SummonHeroes() {
                                &Patron::Instance()->GetObject());
     Instantiate(HeroDataRef{Name(kTiers[i % std::size(kTiers)])}.Get().Hero(), &base);
   }
+  // The heroes stood here without a summons: the population they take, as far as it goes, and
+  // the gold of a late run.
+  ContextPtr patron = Context::Make(nullptr, Patron::HM());
+  OChangeResource::Do(patron, Name("population"), static_cast<float>(Heroes));
+  OChangeResource::Do(patron, Name("gold"), kGold);
 }
 
 void LateGame::EquipHeroes() {
@@ -96,21 +114,24 @@ void LateGame::EquipHeroes() {
 
 void LateGame::ChooseWave() {
   for (int i = 0; i < FromWave; ++i) WaveController::ProceedToNextWave(true);
-  // A plain wave with abilities, so that every monster walks the road and carries them.
+  // A wave of the type asked for, with abilities, so that every monster carries them.
   for (Wave* wave = WaveController::CurrentWave();
-       wave->monsterType != "normal" || !wave->monsterAbilities || wave->monsterAbilities->empty();
+       wave->monsterType != _waveType || !wave->monsterAbilities || wave->monsterAbilities->empty();
        wave = WaveController::CurrentWave()) {
+    if (wave->waveNumber + 1 >= WaveController::MaxWave)
+      throw InvalidOperationError("LateGame: no late " + _waveType + " wave with abilities");
     WaveController::ProceedToNextWave(true);
   }
   _wave = WaveController::CurrentWave();
+  if (_count == 0) _count = _wave->Size();
   // The staged wave stays current: its countdown never runs out.
-  WaveController::NextWaveTimer()->seconds = 1e9f;
+  WaveController::NextWaveTimer()->seconds = kCountdown;
   WaveController::NextWaveTimer()->Restart(nullptr);
 
-  // The first crowd stands along the whole road, as in a wave well under way.
+  // The first crowd stands spread along the whole road, as in a wave well under way.
   std::vector<Waypoint*> road = RoadWaypoints();
   for (int i = 0; i < _count; ++i) {
-    Waypoint& stop = *road[static_cast<size_t>(i) % (road.size() - 1)];
+    Waypoint& stop = *road[static_cast<size_t>((i + 0.5f) * (road.size() - 1) / _count)];
     Object& base = MakeMonster();
     base.transform.SetPosition(stop.RandomPoint());
   }
@@ -147,6 +168,8 @@ Object& LateGame::MakeMonster() {
 }
 
 void LateGame::KeepMonsters() {
+  const std::shared_ptr<DTime>& countdown = WaveController::NextWaveTimer();
+  if (_wave && countdown->SecondsRemaining() < kCountdownMargin) countdown->Restart(nullptr);
   size_t kept = 0;
   for (const Ref<Object>& monster : _monsters)
     if (monster) _monsters[kept++] = monster;

@@ -3,10 +3,13 @@
 // picture of a chosen frame and the time to the first frame shown. The game itself reads none of
 // this.
 //
-//   tamsel_view [--late-game N] [--scene PACK:SCENE] [--size WIDTHxHEIGHT] [--frames N]
-//               [--screenshot FILE [--frame N]] [--stats] [--shadows]
+//   tamsel_view [--late-game N [--wave-type TYPE]] [--scene PACK:SCENE] [--size WIDTHxHEIGHT]
+//               [--frames N] [--screenshot FILE [--frame N]] [--stats] [--shadows]
 //
-// --late-game N  twenty top-tier heroes against 40 x N monsters of a late wave, at top speed
+// --late-game N  twenty top-tier heroes against 40 x N monsters of a late wave, at top speed,
+//                with the camera over the heroes
+// --wave-type    the kind of that wave instead: normal, swarm, boss or flying, with as many
+//                monsters as it brings
 // --scene        that scene of that pack, without the services, which need the game's own pack
 // --frames N     stops after frame N
 // --screenshot   saves frame N (5 unless --frame says) and stops
@@ -35,6 +38,7 @@
 #include "platform/host/preference_storage.h"
 #include "platform/host/preferences.h"
 #include "platform/host/standard_systems.h"
+#include "platform/render/camera.h"
 #include "platform/render/renderer.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/scene.h"
@@ -49,6 +53,7 @@ using Clock = std::chrono::steady_clock;
 
 struct Options {
   int lateGame = 0;
+  std::string waveType;
   std::string pack, scene;
   DesktopHost::Options window;
   long frames = 0;
@@ -60,8 +65,9 @@ struct Options {
 
 [[noreturn]] void Usage() {
   std::fprintf(stderr,
-               "usage: tamsel_view [--late-game N] [--scene PACK:SCENE] [--size WIDTHxHEIGHT] "
-               "[--frames N] [--screenshot FILE [--frame N]] [--stats] [--shadows]\n");
+               "usage: tamsel_view [--late-game N [--wave-type TYPE]] [--scene PACK:SCENE] "
+               "[--size WIDTHxHEIGHT] [--frames N] [--screenshot FILE [--frame N]] [--stats] "
+               "[--shadows]\n");
   std::exit(2);
 }
 
@@ -75,6 +81,8 @@ Options Read(int argc, char** argv) {
     };
     if (arg == "--late-game") {
       options.lateGame = std::atoi(value().c_str());
+    } else if (arg == "--wave-type") {
+      options.waveType = value();
     } else if (arg == "--scene") {
       std::string text = value();
       size_t colon = text.rfind(':');
@@ -108,6 +116,18 @@ std::future<std::shared_ptr<const Pack>> ReadPack(std::string path) {
     if (!pack) std::fprintf(stderr, "tamsel_view: %s\n", error.c_str());
     return pack;
   });
+}
+
+// Moves the game's camera, at its height and angle, so that the middle of the screen looks at
+// `ground`.
+void LookAt(Vec3 ground) {
+  Camera* camera = Camera::Main();
+  if (!camera) return;
+  Transform& transform = camera->GetObject().transform;
+  const Vec3 at = transform.Position(), forward = transform.Forward();
+  if (forward.y >= 0) return;
+  const float along = (at.y - ground.y) / -forward.y;
+  transform.SetPosition(Vec3(ground.x - forward.x * along, at.y, ground.z - forward.z * along));
 }
 
 void PrintStats(const Renderer& renderer, const DesktopHost& host) {
@@ -165,8 +185,10 @@ int main(int argc, char** argv) {
   const double firstFrame = std::chrono::duration<double>(Clock::now() - start).count();
   if (running && options.lateGame > 0) {
     for (int i = 0; i < 3 && running; ++i) running = host->Step(engine);
-    lateGame = std::make_unique<LateGame>(40 * options.lateGame);
+    lateGame = options.waveType.empty() ? std::make_unique<LateGame>(40 * options.lateGame)
+                                        : std::make_unique<LateGame>(0, options.waveType);
     lateGame->Stage([&] { running = running && host->Step(engine); });
+    LookAt(LateGame::HeroesCentre());
     OSetMeta::Do(TamselGameController::HM(), Name("p_speed"), Any(2));
   }
   while (running) {

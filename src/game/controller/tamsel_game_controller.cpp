@@ -92,9 +92,13 @@ const Sprite& TamselGameController::NamedSprite(Name name) {
   return *found;
 }
 
-Vec4 TamselGameController::ItemFrameColour(bool isJuice) {
+Vec4 TamselGameController::ItemFrameColour(bool isJuice, int rarity) {
   TamselGameController& controller = Get();
-  return isJuice ? controller.juiceFrameColour : controller.normalItemFrameColour;
+  if (isJuice) return controller.juiceFrameColour;
+  const std::vector<Vec4>& colours = controller.itemFrameColoursByRarity;
+  if (rarity >= 0 && static_cast<size_t>(rarity) < colours.size())
+    return colours[static_cast<size_t>(rarity)];
+  return controller.normalItemFrameColour;
 }
 
 void TamselGameController::CreationSetUp() {
@@ -184,6 +188,7 @@ void TamselGameController::Describe(Type<TamselGameController>& type) {
       .Field("heroFramesByRarity", &TamselGameController::heroFramesByRarity)
       .Field("itemFramesByRarity", &TamselGameController::itemFramesByRarity)
       .Field("normalItemFrameColour", &TamselGameController::normalItemFrameColour)
+      .Field("itemFrameColoursByRarity", &TamselGameController::itemFrameColoursByRarity)
       .Field("monsterAbilityBackgroundColours",
              &TamselGameController::monsterAbilityBackgroundColours)
       .Field("juiceFrameColour", &TamselGameController::juiceFrameColour)

@@ -45,6 +45,8 @@ class TamselGameController final : public GameController {
   OrderedMap<Name, TemplateRef> particles;
   std::vector<Sprite> heroFramesByRarity, itemFramesByRarity;
   Vec4 normalItemFrameColour{1, 1, 1, 1}, juiceFrameColour{1, 1, 1, 1};
+  /// An item's frame colour by its rarity; a rarity past the list takes the normal colour.
+  std::vector<Vec4> itemFrameColoursByRarity;
   /// The background of a monster ability by its kind: none, helpful, harmful.
   std::vector<Vec4> monsterAbilityBackgroundColours;
   OrderedMap<Name, Sprite> sprites;
@@ -136,7 +138,7 @@ class TamselGameController final : public GameController {
   static float StartingPatronLife() { return Get().startingPatronLife; }
 
   /// The frame tint of an item's icon: juices have their own.
-  static Vec4 ItemFrameColour(bool isJuice);
+  static Vec4 ItemFrameColour(bool isJuice, int rarity);
 
   void CreationSetUp() override;
   void FirstFrameSetUp() override;

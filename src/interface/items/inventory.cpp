@@ -30,11 +30,18 @@ void Inventory::Toggle() {
 
 void Inventory::FirstFrame() {
   const auto& stored = ItemController::ItemsInStorage();
-  _watches.Add(stored.ObserveAdd().Subscribe(
-      [this](const CollectionAdd<ItemController::ItemPtr>& add) { Add(add.index); }));
+  _watches.Add(
+      stored.ObserveAdd().Subscribe([this](const CollectionAdd<ItemController::ItemPtr>& add) {
+        Add(add.index);
+        ShowWhetherEmpty();
+      }));
   _watches.Add(stored.ObserveRemove().Subscribe(
-      [this](const CollectionRemove<ItemController::ItemPtr>& removed) { Remove(removed.index); }));
+      [this](const CollectionRemove<ItemController::ItemPtr>& removed) {
+        Remove(removed.index);
+        ShowWhetherEmpty();
+      }));
   for (size_t i = 0; i < stored.Count(); ++i) Add(i);
+  ShowWhetherEmpty();
 }
 
 void Inventory::Destroyed() { _watches.Dispose(); }
@@ -60,8 +67,14 @@ void Inventory::Remove(size_t index) {
   tile->Destroy();
 }
 
+void Inventory::ShowWhetherEmpty() {
+  if (Object* empty = emptyState.Get())
+    empty->SetActive(ItemController::ItemsInStorage().Count() == 0);
+}
+
 void Inventory::Describe(Type<Inventory>& type) {
   type.Field("itemDisplayContainer", &Inventory::itemDisplayContainer)
+      .Field("emptyState", &Inventory::emptyState)
       .Method("Toggle", &Inventory::Toggle);
 }
 

@@ -16,6 +16,8 @@ class Inventory final : public Component {
  public:
   /// The parent of the tiles.
   Ref<Object> itemDisplayContainer;
+  /// Shown while the inventory holds nothing: how items come.
+  Ref<Object> emptyState;
 
   /// Shows the panel again after a drag or a switch that began in it.
   static void Reopen();
@@ -30,6 +32,7 @@ class Inventory final : public Component {
  private:
   void Add(size_t index);
   void Remove(size_t index);
+  void ShowWhetherEmpty();
 
   DisposableBag _watches;
 };

@@ -44,8 +44,8 @@ void ItemDisplay::Dress(Image* frame, Image* icon, const ItemInstance& copy) {
     const auto& frames = controller.itemFramesByRarity;
     auto tier = static_cast<size_t>(item.RarityTier());
     frame->sprite = tier < frames.size() ? frames[tier] : Sprite();
-    frame->color =
-        TamselGameController::ItemFrameColour(dynamic_cast<const Juice*>(&item) != nullptr);
+    frame->color = TamselGameController::ItemFrameColour(
+        dynamic_cast<const Juice*>(&item) != nullptr, item.RarityTier());
   }
   if (icon) {
     icon->sprite = item.icon;

@@ -31,7 +31,7 @@ void ShowItem(const Item& item, const Ref<Image>& frame, const Ref<Image>& icon)
     int rarity = item.RarityTier();
     if (rarity >= 0 && static_cast<size_t>(rarity) < frames.size())
       frame->sprite = frames[static_cast<size_t>(rarity)];
-    frame->color = TamselGameController::ItemFrameColour(dynamic_cast<const Juice*>(&item));
+    frame->color = TamselGameController::ItemFrameColour(dynamic_cast<const Juice*>(&item), rarity);
   }
   if (icon) icon->sprite = item.icon;
 }

@@ -43,6 +43,7 @@ void MenuHeroesElementButton::Show() {
   }
   if (image) image->color = element.Get().colour;
   if (text) text->text = LC::Do("element_" + element.Get().key);
+  if (openAtStart && !IsActive(TamselGameController::MenuHeroList())) ActivateHeroList();
 }
 
 void MenuHeroesElementButton::ActivateHeroList() {
@@ -66,6 +67,7 @@ void MenuHeroesElementButton::ActivateHeroList() {
 void MenuHeroesElementButton::Describe(Type<MenuHeroesElementButton>& type) {
   type.Field("element", &MenuHeroesElementButton::element)
       .Field("text", &MenuHeroesElementButton::text)
+      .Field("openAtStart", &MenuHeroesElementButton::openAtStart)
       .Method("ActivateHeroList", &MenuHeroesElementButton::ActivateHeroList);
 }
 
@@ -95,17 +97,39 @@ void MenuHeroList::Describe(Type<MenuHeroList>& type) {
   type.Field("heroButtonContainer", &MenuHeroList::heroButtonContainer);
 }
 
+namespace {
+
+// A frame in the element's colour, with the sprite of the tier's rarity.
+void PaintFrame(Image& image, const HeroData& data) {
+  const std::vector<Sprite>& frames = TamselGameController::Get().heroFramesByRarity;
+  image.color = data.GetElement().colour;
+  int rarity = data.RarityTier();
+  if (rarity >= 0 && static_cast<size_t>(rarity) < frames.size())
+    image.sprite = frames[static_cast<size_t>(rarity)];
+}
+
+}  // namespace
+
 void MenuHeroListButton::Created() {
   if (!heroData) return;
-  const std::vector<Sprite>& frames = TamselGameController::Get().heroFramesByRarity;
-  if (auto* image = GetObject().GetComponent<Image>()) {
-    image->color = heroData->GetElement().colour;
-    int rarity = heroData->RarityTier();
-    if (rarity >= 0 && static_cast<size_t>(rarity) < frames.size())
-      image->sprite = frames[static_cast<size_t>(rarity)];
+  if (Image* image = frame.Get()) PaintFrame(*image, *heroData);
+  if (Image* image = icon.Get()) image->sprite = heroData->Icon();
+  int count = 0;
+  const HeroData* tier = heroData;
+  for (Object* pip : tiers ? std::vector<Object*>(tiers->Children()) : std::vector<Object*>()) {
+    pip->SetActive(tier != nullptr);
+    if (!tier) continue;
+    ++count;
+    if (auto* image = pip->GetComponent<Image>()) PaintFrame(*image, *tier);
+    if (Object* child = pip->FindChild("Icon")) {
+      if (auto* image = child->GetComponent<Image>()) image->sprite = tier->Icon();
+    }
+    tier = tier->NextTier();
   }
-  if (Object* icon = GetObject().FindChild("Hero")) {
-    if (auto* image = icon->GetComponent<Image>()) image->sprite = heroData->Icon();
+  if (!LocalisationController::Loaded()) return;
+  if (tamsel::Text* text = nameText.Get()) text->text = LC::Do(heroData->NameKey());
+  if (tamsel::Text* text = line.Get()) {
+    text->text = CF::Do("menu_heroCard", static_cast<float>(count), heroData->SummonCost());
   }
 }
 
@@ -131,7 +155,12 @@ void MenuHeroListButton::ActivateHeroDetails() {
 }
 
 void MenuHeroListButton::Describe(Type<MenuHeroListButton>& type) {
-  type.Method("ActivateHeroDetails", &MenuHeroListButton::ActivateHeroDetails);
+  type.Field("frame", &MenuHeroListButton::frame)
+      .Field("icon", &MenuHeroListButton::icon)
+      .Field("nameText", &MenuHeroListButton::nameText)
+      .Field("line", &MenuHeroListButton::line)
+      .Field("tiers", &MenuHeroListButton::tiers)
+      .Method("ActivateHeroDetails", &MenuHeroListButton::ActivateHeroDetails);
 }
 
 }  // namespace tamsel

@@ -6,6 +6,7 @@
 #include "platform/data/type.h"
 #include "platform/scene/component.h"
 #include "platform/scene/ref.h"
+#include "platform/ui/image.h"
 #include "platform/ui/text.h"
 
 namespace tamsel {
@@ -22,6 +23,9 @@ class MenuHeroesElementButton final : public Component {
 
   AssetRef<Element> element;
   Ref<tamsel::Text> text;
+  /// Lists the element's heroes as soon as the button first shows, so that the page does not
+  /// open on an empty list.
+  bool openAtStart = false;
 
   void ActivateHeroList();
 
@@ -52,11 +56,17 @@ class MenuHeroList final : public Component {
   DisposableBag _watches;
 };
 
-/// A hero type in the list: its first tier's framed icon. Pressing it opens the details page at
-/// the tier last chosen there, and pressing it again closes the page.
+/// A hero type in the list: its first tier's framed icon, its name, a line on its tiers and price
+/// and a framed icon for each tier. Pressing it opens the details page at the tier last chosen
+/// there, and pressing it again closes the page.
 class MenuHeroListButton final : public Component {
  public:
   const HeroData* heroData = nullptr;
+  Ref<Image> frame, icon;
+  Ref<tamsel::Text> nameText, line;
+  /// Holds one tier's frame (with an "Icon" child) per tier, in order; those past the last tier
+  /// are hidden.
+  Ref<Object> tiers;
 
   void ActivateHeroDetails();
 

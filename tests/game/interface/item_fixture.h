@@ -91,6 +91,10 @@ class ItemInterfaceTest : public GameTest {
     return *Find("Interface/Hud/Items/Inventory/Panel/View/Content");
   }
   static Object& HudTiles() { return *Find("Interface/HeroHUD/Items"); }
+  /// Whether the inventory shows its line for when it holds nothing.
+  static bool EmptyInventoryShown() {
+    return Find("Interface/Hud/Items/Inventory/Panel/View/Empty")->ActiveSelf();
+  }
   /// The centre of the tile showing `copy` under `row`; fails when none does.
   static Vec2 TileOf(Object& row, const Copy& copy) {
     for (Object* tile : row.Children()) {

@@ -42,8 +42,10 @@ TEST_F(ItemInterfaceTest, ABuyButtonBuysItsRarityWhileAffordableAndPutsTheCopyFi
   EXPECT_FALSE(button->interactable);
   pointer.Click(Pointer::CentreOf(*common));
   EXPECT_TRUE(ItemController::ItemsInStorage().Empty());
+  EXPECT_TRUE(EmptyInventoryShown());
 
   Copy old = Give("stat/rusty_sword");
+  EXPECT_FALSE(EmptyInventoryShown());
   SetGold(price + 5);
   Step();
   ASSERT_TRUE(button->interactable);
@@ -86,6 +88,7 @@ TEST_F(ItemInterfaceTest, AnInventoryPressPulledDownSellsUpDragsAndSidewaysOrHel
       Step();
     }
     ExpectEachCopyInOnePlace(c.sells ? std::vector<Copy>{sword} : std::vector<Copy>{});
+    EXPECT_EQ(EmptyInventoryShown(), c.sells) << c.what << ": the empty inventory's line";
     if (c.sells) copies.pop_back();
   }
   // Pulled down and back up, the price goes again and nothing is sold.

@@ -196,11 +196,20 @@ TEST_F(MenuTest, ElementButtonListsItsHeroTypesAndASecondPressClosesTheList) {
   OpenMenu();
   const std::string fire = In("Pages/Heroes/Elements/Fire");
   EXPECT_EQ(TextAt(fire), LC::Do("element_fire"));
-  pointer.Click(fire);
+  // The only element lists its heroes as the page first opens.
   ASSERT_TRUE(Shown(In("Pages/Heroes/HeroList")));
   std::vector<std::string> types;
-  for (Object* button : HeroButtons())
-    types.push_back(button->GetComponent<MenuHeroListButton>()->heroData->assetName.Str());
+  for (Object* button : HeroButtons()) {
+    const HeroData& first = *button->GetComponent<MenuHeroListButton>()->heroData;
+    types.push_back(first.assetName.Str());
+    // Each card names its type and shows one framed icon per tier.
+    EXPECT_EQ(button->FindChild("Name")->GetComponent<tamsel::Text>()->text,
+              LC::Do(first.NameKey()));
+    size_t chain = 0, shown = 0;
+    for (const HeroData* tier = &first; tier; tier = tier->NextTier()) ++chain;
+    for (Object* pip : button->FindChild("Tiers")->Children()) shown += pip->ActiveSelf();
+    EXPECT_EQ(shown, chain) << types.back();
+  }
   EXPECT_EQ(types,
             (std::vector<std::string>{"archer_1", "gladiator_1", "berserker_1", "pyromancer_1",
                                       "blacksmith_1", "cultist_1", "fire_elemental_1"}));
@@ -213,7 +222,6 @@ TEST_F(MenuTest, ElementButtonListsItsHeroTypesAndASecondPressClosesTheList) {
 
 TEST_F(MenuTest, ListOpensTheChosenTierAndASecondPressClosesThePage) {
   OpenMenu();
-  pointer.Click(In("Pages/Heroes/Elements/Fire"));
   pointer.Click(Pointer::CentreOf(*HeroButtons().at(0)));  // the archer
   ASSERT_TRUE(PageShown());
   EXPECT_EQ(ShownTier(), &Tier("archer_1"));
@@ -235,7 +243,6 @@ TEST_F(MenuTest, EveryCatalogueEntryShowsAFilledNameAndDescription) {
     EXPECT_EQ(text.find('_'), std::string::npos) << what << " reads as a raw key: " << text;
   };
   OpenMenu();
-  pointer.Click(In("Pages/Heroes/Elements/Fire"));
   size_t tiers = 0;
   for (size_t i = 0; i < HeroButtons().size(); ++i) {
     pointer.Click(Pointer::CentreOf(*HeroButtons()[i]));
@@ -385,6 +392,15 @@ TEST_F(MenuTest, PagesHoldOnEveryScreenAndScale) {
       Step(2);
       EXPECT_FALSE(overlap(boxOf(*scene().Find(In("Pages/Heroes/Elements"))),
                            boxOf(*scene().Find(In("Pages/Heroes/HeroList")))));
+      // Every hero card lies inside the page, clear of the elements.
+      const Box page = boxOf(*scene().Find(In("Pages")));
+      for (Object* card : HeroButtons()) {
+        const Box box = boxOf(*card);
+        EXPECT_TRUE(box.low.x >= page.low.x - 0.5f && box.high.x <= page.high.x + 0.5f &&
+                    box.low.y >= page.low.y - 0.5f && box.high.y <= page.high.y + 0.5f)
+            << where << " a hero card leaves the page";
+        EXPECT_FALSE(overlap(box, boxOf(*scene().Find(In("Pages/Heroes/Elements"))))) << where;
+      }
       pointer.Click(Pointer::CentreOf(*HeroButtons().at(0)));
       Step(2);
       check(*scene().Find(Window), screen, where + " details");

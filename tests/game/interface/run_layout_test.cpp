@@ -101,6 +101,22 @@ class RunLayoutTest : public ItemInterfaceTest {
     EXPECT_TRUE(within) << what << ": a press reaches " << (hit ? hit->GetName() : "nothing");
   }
 
+  /// On a phone held upright at the full interface scale, a press target takes a thumb.
+  static bool ForThumbs(Vec2 screen, int scale) { return screen.y > screen.x && scale == 0; }
+  static void ExpectThumbSized(const Object& object, const std::string& what) {
+    Box box = BoxOf(object);
+    EXPECT_GE(box.high.x - box.low.x, 44) << what << " is too narrow for a thumb";
+    EXPECT_GE(box.high.y - box.low.y, 44) << what << " is too low for a thumb";
+  }
+  /// The text's letters stand at least `pixels` tall on the screen.
+  static void ExpectReadable(const Object& object, float pixels, const std::string& what) {
+    const auto* text = object.GetComponent<tamsel::Text>();
+    ASSERT_TRUE(text) << what;
+    const float onScreen = (BoxOf(object).high.y - BoxOf(object).low.y) /
+                           object.GetComponent<RectTransform>()->Rect().size.y;
+    EXPECT_GE(text->fontSize * onScreen, pixels) << what;
+  }
+
   /// Sets the screen and the interface scale, and lets the layout follow.
   std::string Use(Vec2 screen, int scale) {
     host().screenSize = screen;
@@ -136,6 +152,12 @@ TEST_F(RunLayoutTest, TheRunsPanelsHoldOnEveryScreenAndScale) {
         Box box = BoxOf(*offer);
         EXPECT_TRUE(box.low.x >= bar.low.x && box.high.x <= bar.high.x) << where;
         ExpectPressLands(*offer, where + " offer");
+        if (ForThumbs(screen, scale)) ExpectThumbSized(*offer, where + " offer");
+      }
+      if (ForThumbs(screen, scale)) {
+        for (const char* counter : {"Gold", "Life", "Population", "Wave"})
+          ExpectReadable(At(std::string("Interface/Hud/TopStrip/") + counter + "/Value"), 14,
+                         where + " " + counter);
       }
       for (const char* path :
            {"Interface/Hud/TopStrip", "Interface/Hud/WavePreview", "Interface/Hud/Hint",
@@ -164,7 +186,8 @@ TEST_F(RunLayoutTest, TheRunsPanelsHoldOnEveryScreenAndScale) {
 
 // A selected hero with the widest row of buttons (the Blacksmith's target picker, sell and
 // upgrade) and every item slot filled, the target bar it opens, an offer's popup, an item's popup
-// and the switcher for one copy too many.
+// and the switcher for one copy too many; none of them over the run's panels, and on a phone held
+// upright every button and slot a thumb's size.
 TEST_F(RunLayoutTest, TheHeroDisplayAndThePopupsHoldOnEveryScreenAndScale) {
   HeroBase& smith = Place("blacksmith_1", Vec2(560, 380));
   while (smith.Items().Count() < static_cast<size_t>(smith.itemLimit)) {
@@ -185,16 +208,33 @@ TEST_F(RunLayoutTest, TheHeroDisplayAndThePopupsHoldOnEveryScreenAndScale) {
                    "Interface/HeroHUD/Items"},
                   where + " hero display");
       ExpectTextsFit(hud, where + " hero display");
-      for (const char* button : {"Sell", "Upgrade", "TargetPicker"})
-        ExpectPressLands(At(std::string("Interface/HeroHUD/Buttons/") + button), where + button);
+      for (const char* button : {"Sell", "Upgrade", "TargetPicker"}) {
+        Object& press = At(std::string("Interface/HeroHUD/Buttons/") + button);
+        ExpectPressLands(press, where + button);
+        if (ForThumbs(screen, scale)) ExpectThumbSized(press, where + button);
+      }
+      if (ForThumbs(screen, scale)) {
+        for (Object* tile : At("Interface/HeroHUD/Items").Children())
+          ExpectThumbSized(*tile, where + " item slot");
+      }
 
       pointer.Click(Pointer::CentreOf(At("Interface/HeroHUD/Buttons/TargetPicker")));
       Step(20);
       Object& targeting = At("Interface/Targeting/Panel");
       ASSERT_TRUE(targeting.ActiveInHierarchy()) << where;
       ExpectOnScreen(targeting, where + " target bar");
+      for (const char* preview : {"Current", "Coming"}) {
+        EXPECT_FALSE(Overlap(BoxOf(targeting),
+                             BoxOf(At(std::string("Interface/Hud/WavePreview/") + preview))))
+            << where << ": the target bar covers the wave preview";
+      }
       ExpectTextsFit(targeting, where + " target bar");
       ExpectPressLands(At("Interface/Targeting/Panel/Cancel"), where + " target bar cancel");
+      if (ForThumbs(screen, scale)) {
+        for (const char* button : {"Confirm", "Cancel"})
+          ExpectThumbSized(At(std::string("Interface/Targeting/Panel/") + button),
+                           where + " target bar " + button);
+      }
       pointer.Click("Interface/Targeting/Panel/Cancel");
       Step(20);
 
@@ -217,12 +257,20 @@ TEST_F(RunLayoutTest, TheHeroDisplayAndThePopupsHoldOnEveryScreenAndScale) {
       // One more copy for the full hero brings the switcher down under the strip.
       ItemSwitcher::Activate(nullptr, &smith, sword);
       Step(40);
-      Object& switcher = At("Interface/Hud/Items/Switcher");
+      Object& switcher = At("Interface/Hud/Items/SwitcherRoom/Lift/Switcher");
       ExpectOnScreen(switcher, where + " switcher");
       ExpectTextsFit(switcher, where + " switcher");
-      EXPECT_FALSE(Overlap(BoxOf(switcher), BoxOf(At("Interface/Hud/TopStrip")))) << where;
-      ExpectPressLands(At("Interface/Hud/Items/Switcher/Cancel"), where + " switcher cancel");
-      pointer.Click("Interface/Hud/Items/Switcher/Cancel");
+      for (const char* panel :
+           {"TopStrip", "WavePreview/Current", "WavePreview/Coming", "OfferBar", "Controls"}) {
+        EXPECT_FALSE(Overlap(BoxOf(switcher), BoxOf(At(std::string("Interface/Hud/") + panel))))
+            << where << ": the switcher and " << panel;
+      }
+      if (ForThumbs(screen, scale))
+        ExpectThumbSized(At("Interface/Hud/Items/SwitcherRoom/Lift/Switcher/Cancel"),
+                         where + " switcher cancel");
+      ExpectPressLands(At("Interface/Hud/Items/SwitcherRoom/Lift/Switcher/Cancel"),
+                       where + " switcher cancel");
+      pointer.Click("Interface/Hud/Items/SwitcherRoom/Lift/Switcher/Cancel");
       Step(40);
       ASSERT_FALSE(ItemSwitcher::Active) << where;
     }
