@@ -73,8 +73,8 @@ TEST_F(FirstRun, SummonAnArcherAndHoldTheFirstWave) {
   ASSERT_TRUE(row);
   ASSERT_EQ(row->Children().size(), 5u);
 
-  // Drag the first offer onto the meadow beside the road, right of the shrine, and confirm.
-  pointer.Drag(Pointer::CentreOf(*row->Children()[0]), Vec2(680, 430), 12);
+  // Drag the first offer onto the meadow in the middle of the view, and confirm.
+  pointer.Drag(Pointer::CentreOf(*row->Children()[0]), Vec2(660, 370), 12);
   EXPECT_EQ(UIController::State, UIController::Special);
   pointer.Click("Interface/ConfirmCancelButtons/Confirm");
   Step(2);
@@ -108,7 +108,7 @@ TEST_F(FirstRun, WithoutHeroesTheRunIsLostAndANewOneStartsClean) {
 
   // A drag that starts now leaves nothing behind either.
   Object* row = scene().Find("Interface/Hud/OfferBar/Row");
-  pointer.Drag(Pointer::CentreOf(*row->Children()[0]), Vec2(680, 430), 6);
+  pointer.Drag(Pointer::CentreOf(*row->Children()[0]), Vec2(660, 370), 6);
 
   pointer.Click("Interface/GameOver/Panel/PlayAgain");
   Step(3);
@@ -128,7 +128,7 @@ TEST_F(FirstRun, KillsDropItemsIntoTheStorage) {
   ASSERT_TRUE(ItemController::Ready());
   EXPECT_TRUE(ItemController::ItemsInStorage().Empty());
   Object* row = scene().Find("Interface/Hud/OfferBar/Row");
-  pointer.Drag(Pointer::CentreOf(*row->Children()[0]), Vec2(680, 430), 12);
+  pointer.Drag(Pointer::CentreOf(*row->Children()[0]), Vec2(660, 370), 12);
   pointer.Click("Interface/ConfirmCancelButtons/Confirm");
   Step(2);
   ASSERT_EQ(Heroes().size(), 1u);

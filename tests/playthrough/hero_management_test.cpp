@@ -92,7 +92,7 @@ TEST_P(HeroManagement, SummonUpgradeToTheLastTierReplaceAndSell) {
   // The last tiers need late waves; the upgrade opens on the wave before its own.
   OSetMeta::Do(TamselGameController::HM(), Name("waveNumber"), Any(60));
 
-  Summon(0, Vec2(680, 430));
+  Summon(0, Vec2(660, 370));
   ASSERT_EQ(Heroes().size(), 1u);
   HeroBase& base = *Heroes()[0];
   EXPECT_EQ(TierOf(base).NameKey(), "heroName_archer0");
@@ -149,8 +149,8 @@ TEST_P(HeroManagement, SummonUpgradeToTheLastTierReplaceAndSell) {
 TEST_P(HeroManagement, PickTheBlacksmithsForgeTarget) {
   Offer({"blacksmith_1", "archer_1"});
   GiveGold(200);
-  Summon(0, Vec2(470, 430));
-  Summon(0, Vec2(760, 430));
+  Summon(0, Vec2(540, 380));
+  Summon(0, Vec2(740, 380));
   ASSERT_EQ(Heroes().size(), 2u);
   HeroBase* smith = Heroes()[0];
   HeroBase* archer = Heroes()[1];

@@ -66,9 +66,9 @@ class GameSceneRun : public GameTest {
                                                  MenuKeys::HeroData, false);
   }
 
-  /// Summons the first offer onto the meadow beside the road, right of the shrine; gives its hero.
+  /// Summons the first offer onto the meadow in the middle of the view; gives its hero.
   Hero& SummonFirstOffer() {
-    pointer.Drag(Pointer::CentreOf(Offer(0)), Vec2(680, 430), 12);
+    pointer.Drag(Pointer::CentreOf(Offer(0)), Vec2(660, 370), 12);
     pointer.Click("Interface/ConfirmCancelButtons/Confirm");
     Step(2);
     std::vector<HeroBase*> bases =
