@@ -141,10 +141,10 @@ class Layout {
     this.upright = H > W;
     if (this.upright) {
       this.play = this.u(W / 2, H - 24 - 70 - 32);
-      this.offer = this.u(W / 2, H - 8 - 42 * 1.05);
+      this.offer = this.u(W / 2, H - 6 - 42 * 1.17);
       const s = 1.3;
-      this.speed = this.u(W - 10 - 48 * s, H - 108 - (56 + 8 + 28) * s);
-      this.startWave = this.u(W - 10 - 100 * s, H - 108 - 28 * s);
+      this.speed = this.u(W - 10 - 48 * s, H - 112 - (56 + 8 + 28) * s);
+      this.startWave = this.u(W - 10 - 100 * s, H - 112 - 28 * s);
       this.menuButton = this.u(W - 10 - 28 * s, 10 + 28 * s);
     } else {
       this.play = this.u(48 + 220, H / 2 + 260 - 70 - 32);
@@ -170,7 +170,7 @@ class Layout {
   // A band across the first-hero hint, under the top strip and right of the wave preview.
   get hint() {
     // Upright the hint runs the width of the screen; the band keeps above its line of text.
-    if (this.upright) return this.box(this.W / 2 - 250, 376, 500, 8);
+    if (this.upright) return this.box(this.W / 2 - 250, 516, 500, 8);
     const left = Math.max(this.W / 2 - 250, 260);
     return this.box(left, 164, this.W / 2 + 250 - left, 16);
   }
@@ -469,7 +469,7 @@ test("by touch alone on a phone page: summon, pan, pinch, start a wave, and come
 
   // The wave preview's heading tells that the wave is coming once the start button has taken
   // the tap.
-  const heading = ui.box(14, ui.upright ? 120 : 58, 232, 26);
+  const heading = ui.upright ? ui.box(15, 224, 278, 31) : ui.box(14, 58, 232, 26);
   const waiting = await snap(page);
   await fingers.tap(ui.startWave);
   await frames(page, 2);
@@ -480,7 +480,9 @@ test("by touch alone on a phone page: summon, pan, pinch, start a wave, and come
   // where it was rather than catching up. A frame of a running wave changes the picture a little
   // by itself; coming back may change it no more than a couple of such frames do. The field is
   // compared, between the wave list (which folds away once the wave runs) and the buttons.
-  const full = ui.box(0, 360, ui.W, ui.H - 360 - 300);
+  const top = ui.upright ? 520 : 360;
+  const bottom = ui.upright ? 380 : 300;
+  const full = ui.box(0, top, ui.W, ui.H - top - bottom);
   const calm = await snap(page);
   await frames(page, 1);
   const before = await snap(page);
