@@ -151,23 +151,35 @@ void Scene::NotifyChildrenChanged(Object* parent) {
   }
 }
 
+namespace {
+
+// Visits the live objects depth first, in the order of the hierarchy, until `visit` returns true.
+template <class Visit>
+Object* FirstLive(const std::vector<Object*>& roots, Visit&& visit) {
+  std::vector<Object*> stack(roots.rbegin(), roots.rend());
+  while (!stack.empty()) {
+    Object* object = stack.back();
+    stack.pop_back();
+    if (!object->ActiveInHierarchy() || object->Destroying()) continue;
+    if (visit(*object)) return object;
+    const auto& children = object->Children();
+    stack.insert(stack.end(), children.rbegin(), children.rend());
+  }
+  return nullptr;
+}
+
+}  // namespace
+
 Object* Scene::FindWithTag(tamsel::Name tag) const {
-  std::vector<Object*> all = FindAllWithTag(tag);
-  return all.empty() ? nullptr : all.front();
+  return FirstLive(_roots, [tag](const Object& object) { return object.tag == tag; });
 }
 
 std::vector<Object*> Scene::FindAllWithTag(tamsel::Name tag) const {
   std::vector<Object*> out;
-  std::vector<Object*> stack(_roots.rbegin(), _roots.rend());
-  while (!stack.empty()) {
-    Object* object = stack.back();
-    stack.pop_back();
-    if (!object->_activeInHierarchy || object->_destroying) continue;
-    if (object->tag == tag) out.push_back(object);
-    for (auto child = object->_children.rbegin(); child != object->_children.rend(); ++child) {
-      stack.push_back(*child);
-    }
-  }
+  FirstLive(_roots, [&](Object& object) {
+    if (object.tag == tag) out.push_back(&object);
+    return false;
+  });
   return out;
 }
 

@@ -1,6 +1,7 @@
 #include "platform/ui/ui_mesh.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 namespace tamsel {
@@ -43,6 +44,48 @@ void UiMesh::Quad(const Mat4& toWorld, Vec2 min, Vec2 max, Vec2 uvMin, Vec2 uvMa
   Quad(toWorld, corners, uvs, color);
 }
 
+void UiMesh::AssignDepths(std::vector<Run>& runs) {
+  // Earlier runs are found through a coarse grid over everything drawn, so that a canvas of many
+  // small widgets (a bar over each of hundreds of monsters) compares each run with its neighbours
+  // only. Two runs that overlap share a cell.
+  Vec4 all(std::numeric_limits<float>::infinity(), std::numeric_limits<float>::infinity(),
+           -std::numeric_limits<float>::infinity(), -std::numeric_limits<float>::infinity());
+  for (const Run& run : runs) {
+    all = Vec4(std::min(all.x, run.bounds.x), std::min(all.y, run.bounds.y),
+               std::max(all.z, run.bounds.z), std::max(all.w, run.bounds.w));
+  }
+  constexpr int kCells = 32;
+  Vec2 cell = glm::max(Vec2(all.z - all.x, all.w - all.y) / float(kCells), Vec2(1e-3f));
+  auto column = [&](float x) {
+    float c = (x - all.x) / cell.x;
+    return std::isfinite(c) ? std::clamp(static_cast<int>(c), 0, kCells - 1) : 0;
+  };
+  auto row = [&](float y) {
+    float c = (y - all.y) / cell.y;
+    return std::isfinite(c) ? std::clamp(static_cast<int>(c), 0, kCells - 1) : 0;
+  };
+  _cells.resize(kCells * kCells);
+  for (auto& list : _cells) list.clear();
+  for (size_t i = 0; i < runs.size(); ++i) {
+    Run& run = runs[i];
+    // A point that is not a number falls into the first cell, where it overlaps nothing anyway.
+    int x0 = column(run.bounds.x), x1 = column(run.bounds.z);
+    int y0 = row(run.bounds.y), y1 = row(run.bounds.w);
+    int depth = 0;
+    for (int y = y0; y <= y1; ++y) {
+      for (int x = x0; x <= x1; ++x) {
+        std::vector<uint32_t>& list = _cells[y * kCells + x];
+        for (uint32_t j : list) {
+          if (!Overlap(run.bounds, runs[j].bounds)) continue;
+          depth = std::max(depth, runs[j].depth + (runs[j].key == run.key ? 0 : 1));
+        }
+        list.push_back(static_cast<uint32_t>(i));
+      }
+    }
+    run.depth = depth;
+  }
+}
+
 void UiMesh::Build(UiDrawData& out) {
   // Each run's depth is one above the deepest earlier run it overlaps with another batch key, or
   // level with one of its own key; sorting by depth, then key, keeps every overlap in order.
@@ -65,14 +108,7 @@ void UiMesh::Build(UiDrawData& out) {
       keys.push_back(UiBatch{run.texture, run.clip, 0, 0, run.distanceField, run.softness});
     run.key = static_cast<int>(k);
   }
-  for (size_t i = 0; i < runs.size(); ++i) {
-    int depth = 0;
-    for (size_t j = 0; j < i; ++j) {
-      if (!Overlap(runs[i].bounds, runs[j].bounds)) continue;
-      depth = std::max(depth, runs[j].depth + (runs[j].key == runs[i].key ? 0 : 1));
-    }
-    runs[i].depth = depth;
-  }
+  AssignDepths(runs);
   std::stable_sort(runs.begin(), runs.end(), [](const Run& a, const Run& b) {
     return a.depth != b.depth ? a.depth < b.depth : a.key < b.key;
   });

@@ -34,8 +34,11 @@ class UiMesh {
     Vec4 bounds;  // min x, min y, max x, max y
     int key = 0, depth = 0;
   };
+  void AssignDepths(std::vector<Run>& runs);
+
   std::vector<UiVertex> _vertices;
   std::vector<Run> _runs;
+  std::vector<std::vector<uint32_t>> _cells;  // runs touching each cell, reused
 };
 
 }  // namespace tamsel
