@@ -118,11 +118,13 @@ T& Object::AddComponent(Args&&... args) {
 namespace detail {
 
 /// `component` as a `T`, or null. A final type is told by its exact type, which costs a fraction
-/// of a cast through the class tree; lookups run in every frame's hot loops.
+/// of a cast through the class tree; lookups run in every frame's hot loops. The whole game links
+/// into one program, in which each type has one name string: comparing their addresses saves the
+/// string comparison that telling two different types apart would otherwise cost.
 template <class T>
 T* ComponentAs(Component* component) {
   if constexpr (std::is_final_v<T> && std::is_base_of_v<Component, T>) {
-    return typeid(*component) == typeid(T) ? static_cast<T*>(component) : nullptr;
+    return typeid(*component).name() == typeid(T).name() ? static_cast<T*>(component) : nullptr;
   } else {
     return dynamic_cast<T*>(component);
   }

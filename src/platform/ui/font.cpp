@@ -155,10 +155,15 @@ float Font::Advance(uint32_t codepoint, float size) {
   return GetGlyph(codepoint).advance * size / BaseSize;
 }
 
-float Font::Kerning(uint32_t left, uint32_t right, float size) const {
-  int kern =
-      stbtt_GetCodepointKernAdvance(&_face->info, static_cast<int>(left), static_cast<int>(right));
-  return kern * _face->baseScale * size / BaseSize;
+float Font::Kerning(uint32_t left, uint32_t right, float size) {
+  uint64_t pair = static_cast<uint64_t>(left) << 32 | right;
+  auto found = _kerning.find(pair);
+  if (found == _kerning.end()) {
+    int kern = stbtt_GetCodepointKernAdvance(&_face->info, static_cast<int>(left),
+                                             static_cast<int>(right));
+    found = _kerning.emplace(pair, kern * _face->baseScale).first;
+  }
+  return found->second * size / BaseSize;
 }
 
 const Glyph& Font::GetGlyph(uint32_t codepoint) {

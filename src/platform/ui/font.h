@@ -41,7 +41,7 @@ class Font {
   float Descent(float size) const { return _descent * size; }
   float LineHeight(float size) const { return (_ascent - _descent + _lineGap) * size; }
   float Advance(uint32_t codepoint, float size);
-  float Kerning(uint32_t left, uint32_t right, float size) const;
+  float Kerning(uint32_t left, uint32_t right, float size);
 
   const Glyph& GetGlyph(uint32_t codepoint);
   /// The atlas; its pixels are sent whenever glyphs were added (see `UploadAll`).
@@ -69,6 +69,8 @@ class Font {
   std::unique_ptr<Face> _face;
   float _ascent = 0, _descent = 0, _lineGap = 0;  // per unit of size
   std::unordered_map<uint32_t, Glyph> _glyphs;
+  std::unordered_map<uint64_t, float>
+      _kerning;                 // by pair, at the base size: the face's lookup is slow
   std::vector<uint8_t> _atlas;  // one distance byte a pixel, rows bottom to top
   int _atlasWidth = 512, _atlasHeight = 512;
   int _penX = 1, _penY = 1, _rowHeight = 0;

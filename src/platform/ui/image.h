@@ -10,7 +10,7 @@ class Type;
 
 /// A coloured rectangle, optionally showing a sprite: stretched, nine-sliced (the sprite's border
 /// keeps its size while the middle stretches) or filled part-way, for bars and cooldowns.
-class Image : public Graphic {
+class Image final : public Graphic {
  public:
   static void Describe(tamsel::Type<Image>& type);
   enum class Type { Simple, Sliced, Filled };

@@ -44,6 +44,7 @@ class LayoutGroup : public UiComponent {
                        const RectTransform& self) const = 0;
 
   void Fold(FieldHash& hash) const override;
+  LayoutGroup* AsLayoutGroup() override { return this; }
 
  protected:
   /// How far along free space on `axis` the children sit: 0 at the start (left, top), 1 at the end.

@@ -26,6 +26,17 @@ T* Enabled(const Object& object) {
   return found && found->IsEnabled() ? found : nullptr;
 }
 
+// The same for the group, which has kinds of its own: asked without a cast.
+LayoutGroup* EnabledGroup(const Object& object) {
+  for (const auto& component : object.Components()) {
+    UiComponent* widget = component->Destroying() ? nullptr : component->AsWidget();
+    if (LayoutGroup* group = widget ? widget->AsLayoutGroup() : nullptr) {
+      return group->IsEnabled() ? group : nullptr;
+    }
+  }
+  return nullptr;
+}
+
 void Collect(Object& object, int parent, std::vector<Node>& nodes) {
   for (Object* child : object.Children()) {
     if (!child->ActiveInHierarchy()) continue;
@@ -34,7 +45,7 @@ void Collect(Object& object, int parent, std::vector<Node>& nodes) {
     Node node;
     node.rect = rect;
     node.parent = parent;
-    node.group = Enabled<LayoutGroup>(*child);
+    node.group = EnabledGroup(*child);
     node.element = Enabled<LayoutElement>(*child);
     node.fitter = Enabled<ContentSizeFitter>(*child);
     node.text = Enabled<Text>(*child);
@@ -69,11 +80,23 @@ void Calculate(Node& node, int axis) {
 
 }  // namespace
 
+int PlaceTree(RectTransform& root) {
+  int placed = 0;
+  for (Object* child : root.GetObject().Children()) {
+    if (!child->ActiveInHierarchy()) continue;
+    auto* rect = child->GetComponent<RectTransform>();
+    if (!rect) continue;
+    rect->Place(root.Rect());
+    placed += 1 + PlaceTree(*rect);
+  }
+  return placed;
+}
+
 int LayOutTree(RectTransform& root) {
   std::vector<Node> nodes;
   Node top;
   top.rect = &root;
-  top.group = Enabled<LayoutGroup>(root.GetObject());
+  top.group = EnabledGroup(root.GetObject());
   nodes.push_back(top);
   Collect(root.GetObject(), 0, nodes);
   root.laidSize = root.Rect().size;

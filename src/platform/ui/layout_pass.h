@@ -9,4 +9,8 @@ namespace tamsel {
 /// the root down (fitters, groups); then every rectangle is placed. Returns how many were placed.
 int LayOutTree(RectTransform& root);
 
+/// Places the rectangles under `root` again in their parents' rectangles as the last layout left
+/// them, measuring nothing: enough when only positions changed. Returns how many were placed.
+int PlaceTree(RectTransform& root);
+
 }  // namespace tamsel

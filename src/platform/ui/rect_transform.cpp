@@ -81,10 +81,13 @@ UiRect RectTransform::WorldBounds() const {
 }
 
 void RectTransform::Fold(FieldHash& hash) const {
-  hash.Add(anchorMin), hash.Add(anchorMax), hash.Add(pivot), hash.Add(anchoredPosition);
-  hash.Add(sizeDelta);
+  hash.Add(anchorMin), hash.Add(anchorMax), hash.Add(pivot), hash.Add(sizeDelta);
   const Transform& t = GetTransform();
-  hash.Add(t.LocalPosition()), hash.Add(t.LocalRotation()), hash.Add(t.LocalScale());
+  hash.Add(t.LocalRotation()), hash.Add(t.LocalScale());
+}
+
+void RectTransform::FoldPlacement(FieldHash& hash) const {
+  hash.Add(anchoredPosition), hash.Add(GetTransform().LocalPosition());
 }
 
 void RectTransform::Describe(Type<RectTransform>& type) {

@@ -58,6 +58,7 @@ class RectTransform final : public UiComponent {
   UiRect WorldBounds() const;
 
   void Fold(FieldHash& hash) const override;
+  void FoldPlacement(FieldHash& hash) const override;
 
   // Layout's working state; only the layout pass writes it.
   void Place(const UiRect& parent);

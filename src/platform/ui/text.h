@@ -16,7 +16,7 @@ class Type;
 /// A label: UTF-8 text in a font, wrapped to its rectangle and aligned in it, with optional rich
 /// text tags, bold (a bold face when given, else a thickened regular one) and an outline. A text
 /// that names no font draws in the default faces (`Font::Default`), bold included.
-class Text : public Graphic {
+class Text final : public Graphic {
  public:
   static void Describe(Type<Text>& type);
   enum class HorizontalAlign { Left, Center, Right };

@@ -39,6 +39,7 @@ class FieldHash {
 /// A component of the widget toolkit. Its fields are plain, so that data and game code set them
 /// directly; `Fold` tells the interface system which of them matter.
 class Graphic;
+class LayoutGroup;
 
 class UiComponent : public Component {
  public:
@@ -47,6 +48,12 @@ class UiComponent : public Component {
   virtual Graphic* AsGraphic() { return nullptr; }
   /// Adds every field that changes layout or looks to `hash`.
   virtual void Fold(FieldHash& hash) const {}
+  /// Adds the fields that only move the widget inside its parent, and change no size: when nothing
+  /// else changed, its rectangles are placed again without being measured.
+  virtual void FoldPlacement(FieldHash& hash) const {}
+  /// The layout group that this widget is, found without a cast: it positions its object's
+  /// children, whose own positions then count as layout.
+  virtual LayoutGroup* AsLayoutGroup() { return nullptr; }
   /// Whether the folded fields can move rectangles; when not, a change only remakes quads.
   virtual bool AffectsLayout() const { return true; }
   /// Runs before the fold each frame, for widgets whose looks follow their own state (a button's

@@ -28,12 +28,16 @@ void UiMesh::Quad(const Mat4& toWorld, const Vec2 (&corners)[4], const Vec2 (&uv
                   const Vec4& color) {
   if (_runs.empty()) Begin(0, Vec4(0));
   Run& run = _runs.back();
+  // Interface transforms are affine: only the plane's two axes and the offset matter.
+  Vec2 right(toWorld[0]), up(toWorld[1]), offset(toWorld[3]);
+  Vec2 lo(run.bounds.x, run.bounds.y), hi(run.bounds.z, run.bounds.w);
   for (int i = 0; i < 4; ++i) {
-    Vec2 p(toWorld * Vec4(corners[i], 0, 1));
+    Vec2 p = offset + right * corners[i].x + up * corners[i].y;
     _vertices.push_back(UiVertex{p, uvs[i], color});
-    run.bounds = Vec4(std::min(run.bounds.x, p.x), std::min(run.bounds.y, p.y),
-                      std::max(run.bounds.z, p.x), std::max(run.bounds.w, p.y));
+    lo = glm::min(lo, p);
+    hi = glm::max(hi, p);
   }
+  run.bounds = Vec4(lo, hi);
   run.vertexCount += 4;
 }
 

@@ -12,8 +12,14 @@
 namespace tamsel {
 namespace {
 
-void FoldTree(const Object& object, FieldHash& layout, FieldHash& look) {
-  layout.Add(static_cast<uint64_t>(object.SlotIndex()));
+struct Hashes {
+  FieldHash layout, placement, look;
+};
+
+// `arranged`: a layout group places this object, so that where it sits is layout's to say.
+void FoldTree(const Object& object, bool arranged, Hashes& hashes) {
+  hashes.layout.Add(static_cast<uint64_t>(object.SlotIndex()));
+  bool arranges = false;
   // Every state first, then every field: a button sets its image's tint, and the image may come
   // first on the object.
   for (int pass = 0; pass < 2; ++pass) {
@@ -23,14 +29,16 @@ void FoldTree(const Object& object, FieldHash& layout, FieldHash& look) {
       if (pass == 0) {
         ui->Refresh();
       } else {
-        ui->Fold(ui->AffectsLayout() ? layout : look);
+        ui->Fold(ui->AffectsLayout() ? hashes.layout : hashes.look);
+        ui->FoldPlacement(arranged ? hashes.layout : hashes.placement);
+        arranges |= ui->AsLayoutGroup() != nullptr;
       }
     }
   }
   for (const Object* child : object.Children()) {
-    if (child->ActiveInHierarchy()) FoldTree(*child, layout, look);
+    if (child->ActiveInHierarchy()) FoldTree(*child, arranges, hashes);
   }
-  layout.Add(static_cast<uint64_t>(0xC105E));  // end of children
+  hashes.layout.Add(static_cast<uint64_t>(0xC105E));  // end of children
 }
 
 Vec4 Intersect(const Vec4& clip, const UiRect& bounds) {
@@ -72,13 +80,12 @@ UiSystem* UiSystem::Find() {
   return Engine::Exists() ? Engine::Get().FindSystem<UiSystem>() : nullptr;
 }
 
-void UiSystem::Hash(const Canvas& canvas, Vec2 screen, uint64_t& layout, uint64_t& look) const {
-  FieldHash layoutHash, lookHash;
-  layoutHash.Add(screen);
-  lookHash.Add(Font::AtlasGeneration());
-  FoldTree(canvas.GetObject(), layoutHash, lookHash);
-  layout = layoutHash.Value();
-  look = lookHash.Value();
+UiSystem::Fingerprint UiSystem::Hash(const Canvas& canvas, Vec2 screen) const {
+  Hashes hashes;
+  hashes.layout.Add(screen);
+  hashes.look.Add(Font::AtlasGeneration());
+  FoldTree(canvas.GetObject(), false, hashes);
+  return Fingerprint{hashes.layout.Value(), hashes.placement.Value(), hashes.look.Value()};
 }
 
 void UiSystem::Refresh() {
@@ -96,19 +103,22 @@ void UiSystem::Refresh() {
       if (old.canvas == canvas) state = std::move(old);
     }
     state.canvas = canvas;
-    uint64_t layout, look;
-    Hash(*canvas, screen, layout, look);
-    bool relaid = layout != state.layoutHash;
+    Fingerprint now = Hash(*canvas, screen);
+    bool relaid = now.layout != state.seen.layout;
+    bool moved = now.placement != state.seen.placement;
     if (relaid) {
       LayOut(*canvas, screen);
-      Hash(*canvas, screen, layout, look);  // layout writes fields that the hash covers
-      state.layoutHash = layout;
+      now = Hash(*canvas, screen);  // layout writes fields that the hash covers
+    } else if (moved) {
+      // Only positions changed (bars following monsters): sizes stand. Placing may still round
+      // a position, which the next frame's fold sees and places once more, to the same values.
+      PlaceAgain(*canvas);
     }
-    if (relaid || look != state.lookHash || state.drawn.empty()) {
-      state.lookHash = look;
+    if (relaid || moved || now.look != state.seen.look || state.drawn.empty()) {
       Rebuild(state);
       _assemble = true;
     }
+    state.seen = now;
     states.push_back(std::move(state));
   }
   if (states.size() != _states.size()) _assemble = true;
@@ -155,6 +165,13 @@ void UiSystem::LayOut(Canvas& canvas, Vec2 screen) {
   rect->Place(UiRect{Vec2(0), size});
   ++_stats.layouts;
   _stats.rectsPlaced += 1 + LayOutTree(*rect);
+}
+
+void UiSystem::PlaceAgain(Canvas& canvas) {
+  auto* rect = canvas.GetComponent<RectTransform>();
+  if (!rect) return;
+  ++_stats.placements;
+  _stats.rectsPlaced += PlaceTree(*rect);
 }
 
 void UiSystem::Rebuild(CanvasState& state) {

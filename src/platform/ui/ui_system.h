@@ -24,7 +24,8 @@ class UiSystem final : public EngineSystem {
  public:
   struct Stats {
     uint64_t layouts = 0;      // canvases laid out
-    uint64_t rectsPlaced = 0;  // rectangles placed by those layouts
+    uint64_t placements = 0;   // canvases whose rectangles only moved, placed again
+    uint64_t rectsPlaced = 0;  // rectangles placed by those layouts and placements
     uint64_t rebuilds = 0;     // canvases whose quads were made again
   };
 
@@ -50,15 +51,19 @@ class UiSystem final : public EngineSystem {
     Ref<Graphic> graphic;
     Vec4 clip;
   };
+  struct Fingerprint {
+    uint64_t layout = 0, placement = 0, look = 0;
+  };
   struct CanvasState {
     Ref<Canvas> canvas;
-    uint64_t layoutHash = 0, lookHash = 0;
+    Fingerprint seen;
     std::vector<Drawn> drawn;
     UiDrawData data;
   };
   void LayOut(Canvas& canvas, Vec2 screen);
+  void PlaceAgain(Canvas& canvas);
   void Rebuild(CanvasState& state);
-  void Hash(const Canvas& canvas, Vec2 screen, uint64_t& layout, uint64_t& look) const;
+  Fingerprint Hash(const Canvas& canvas, Vec2 screen) const;
 
   std::vector<CanvasState> _states;
   UiDrawData _drawData;

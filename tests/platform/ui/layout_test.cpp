@@ -146,5 +146,36 @@ TEST_F(Layouts, FramesInWhichNothingChangedLayNothingOut) {
   }
 }
 
+TEST_F(Layouts, AMovedRectangleIsPlacedAgainWithoutMeasuring) {
+  RectTransform& bar = Box(*canvasObject, "bar", Vec2(10, 10), Vec2(40, 6));
+  RectTransform& fill = Box(bar.GetObject(), "fill", Vec2(2, 1), Vec2(20, 4));
+  RectTransform& column = Box(*canvasObject, "column", Vec2(500, 0), Vec2(200, 300), false);
+  column.GetObject().AddComponent<VerticalLayoutGroup>();
+  RectTransform& laid = Box(column.GetObject(), "laid", Vec2(0), Vec2(0));
+  Step();
+  const UiSystem::Stats before = ui.GetStats();
+  float laidLeft = Left(laid);
+
+  bar.SetPosition(Vec2(300, 200));  // as a health bar follows its monster
+  Step(2);
+  EXPECT_EQ(ui.GetStats().layouts, before.layouts);
+  EXPECT_GT(ui.GetStats().placements, before.placements);
+  EXPECT_GT(ui.GetStats().rebuilds, before.rebuilds);
+  EXPECT_FLOAT_EQ(Left(bar), 300);
+  EXPECT_FLOAT_EQ(Left(fill), 302) << "a child moves with its parent";
+  const UiSystem::Stats moved = ui.GetStats();
+  Step(3);
+  EXPECT_EQ(ui.GetStats().placements, moved.placements) << "settled";
+
+  bar.anchoredPosition.x = 50;  // written directly
+  Step();
+  EXPECT_FLOAT_EQ(Left(fill), 52);
+
+  laid.anchoredPosition.x += 30;  // the group decides where its children sit
+  Step();
+  EXPECT_EQ(ui.GetStats().layouts, moved.layouts + 1);
+  EXPECT_FLOAT_EQ(Left(laid), laidLeft);
+}
+
 }  // namespace
 }  // namespace tamsel
