@@ -56,13 +56,14 @@ constexpr int kHeroLevel = 40;
 constexpr float kCountdown = 40, kCountdownMargin = 5;
 constexpr float kGold = 4250;
 
+// The road's bends from the cave on, in order; the Patron's own waypoint is not one of them.
 std::vector<Waypoint*> RoadWaypoints() {
   std::vector<Waypoint*> road;
-  for (int i = 0;; ++i) {
-    std::string tag = std::string("MonsterWaypoint") + (i < 10 ? "0" : "") + std::to_string(i);
-    Object* found = Scene::Active().FindWithTag(Name(tag));
-    if (!found) break;
-    road.push_back(found->GetComponent<Waypoint>());
+  if (Object* root = Scene::Active().Find("MonsterRoad")) {
+    for (Object* child : root->Children()) {
+      auto* waypoint = child->GetComponent<Waypoint>();
+      if (waypoint && child->GetName().starts_with("Waypoint")) road.push_back(waypoint);
+    }
   }
   if (road.size() < 2) throw InvalidOperationError("LateGame: the scene has no monster road");
   return road;

@@ -13,8 +13,12 @@ void Transform::MarkDirty() {
 
 void Transform::Refresh() const {
   if (!_dirty) return;
-  Mat4 local = glm::translate(Mat4(1.0f), _localPosition) * glm::mat4_cast(_localRotation) *
-               glm::scale(Mat4(1.0f), _localScale);
+  // Translation, rotation and scale, composed without multiplying whole matrices.
+  Mat4 local = glm::mat4_cast(_localRotation);
+  local[0] *= _localScale.x;
+  local[1] *= _localScale.y;
+  local[2] *= _localScale.z;
+  local[3] = Vec4(_localPosition, 1);
   if (Object* parent = _object.Parent()) {
     _world = parent->transform.LocalToWorld() * local;
     _worldRotation = parent->transform.Rotation() * _localRotation;
