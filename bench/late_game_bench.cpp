@@ -23,6 +23,7 @@
 #include "platform/host/preferences.h"
 #include "platform/host/standard_systems.h"
 #include "platform/physics/collider.h"
+#include "platform/physics/physics.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/scene.h"
 #include "platform/ui/ui_system.h"
@@ -127,6 +128,9 @@ void LateGameFrame(benchmark::State& state) {
     UiSystem::Stats after = ui->GetStats();
     state.counters["layouts"] = static_cast<double>(after.layouts - before.layouts) / frames;
     state.counters["rebuilds"] = static_cast<double>(after.rebuilds - before.rebuilds) / frames;
+    state.counters["placements"] =
+        static_cast<double>(after.placements - before.placements) / frames;
+    state.counters["contacts"] = static_cast<double>(Physics::Current().ContactCount());
     state.counters["colliders"] =
         static_cast<double>(Scene::Active().FindComponents<Collider>().size());
     state.counters["objects"] = static_cast<double>(Scene::Active().ObjectCount());

@@ -1,5 +1,7 @@
 #include "game/controller/layers.h"
 
+#include "platform/physics/physics.h"
+
 namespace tamsel {
 
 void GameLayers::Name() {
@@ -11,6 +13,14 @@ void GameLayers::Name() {
   Layers::SetName(Monster, "Monster");
   Layers::SetName(Scenery, "Scenery");
   Layers::SetName(Projectile, "Projectile");
+  Layers::SetName(Placement, "Placement");
+}
+
+void GameLayers::SetUpContacts() {
+  if (!Physics::Exists()) return;
+  for (int other : {Default, GroundHeroPlacement, Scenery}) {
+    Physics::SetLayerCollision(Default, other, false);
+  }
 }
 
 }  // namespace tamsel

@@ -6,7 +6,8 @@ namespace tamsel {
 
 /// The engine layers the game names. Data writes them by name; code asks for them here.
 struct GameLayers {
-  static constexpr int UI = 5;  // interface objects: a press that starts on one is a UI press
+  static constexpr int Default = 0;  // triggers, and whatever names no layer
+  static constexpr int UI = 5;       // interface objects: a press that starts on one is a UI press
   static constexpr int GroundHeroPlacement = 8;   // the ground the pointer is cast against
   static constexpr int HeroMonsterSelection = 9;  // pick and search volumes, never hit points
   static constexpr int Corpse = 10;               // dead monsters, which nothing touches
@@ -14,9 +15,16 @@ struct GameLayers {
   static constexpr int Monster = 12;
   static constexpr int Scenery = 13;     // where no hero may stand
   static constexpr int Projectile = 14;  // shots in flight
+  static constexpr int Placement = 15;   // the hero being placed, which feels for what blocks it
 
   /// Names them in the process's layer table; the cook and the program both call it at start.
   static void Name();
+  /// Tells the physics system which layers meet. The heroes' range and aura triggers, the
+  /// waypoints and the leak zone stay on the default layer and listen for the bodies of heroes,
+  /// monsters and shots; their contacts with one another, with the ground and with the scenery
+  /// would each be heard and ignored, thousands of them in every frame of a late wave. The hero
+  /// being placed, which must feel the scenery, has a layer of its own.
+  static void SetUpContacts();
 };
 
 }  // namespace tamsel

@@ -114,6 +114,7 @@ void TamselGameController::CreationSetUp() {
   GameController::CreationSetUp();
   IsGameOver = false;
   Time::SetScale(_timeScale);
+  GameLayers::SetUpContacts();
   _instance = this;
   _hm = Extensions::GetHM(&GetObject());
 }
