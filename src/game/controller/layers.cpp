@@ -13,14 +13,11 @@ void GameLayers::Name() {
   Layers::SetName(Monster, "Monster");
   Layers::SetName(Scenery, "Scenery");
   Layers::SetName(Projectile, "Projectile");
-  Layers::SetName(Placement, "Placement");
 }
 
 void GameLayers::SetUpContacts() {
   if (!Physics::Exists()) return;
-  for (int other : {Default, GroundHeroPlacement, Scenery}) {
-    Physics::SetLayerCollision(Default, other, false);
-  }
+  Physics::SetLayerCollision(Default, Default, false);
 }
 
 }  // namespace tamsel

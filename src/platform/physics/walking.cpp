@@ -1,6 +1,7 @@
 #include "platform/physics/walking.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/core/error.h"
 #include "platform/scene/object.h"
@@ -29,6 +30,40 @@ Walking::Walking() {
 Walking::~Walking() {
   for (Agent* agent : _agents) agent->_registered = false;
   if (g_walking == this) g_walking = nullptr;
+}
+
+void Walking::FindClosePairs() {
+  size_t count = _agents.size();
+  _close.clear();
+  float widest = 0;
+  bool finite = true;
+  for (size_t i = 0; i < count; ++i) {
+    widest = std::max(widest, std::abs(_agents[i]->radius));
+    finite &= std::isfinite(_positions[i].x) && std::isfinite(_agents[i]->radius);
+  }
+  if (!finite) {
+    // Sorting needs numbers: fall back to every pair.
+    for (uint32_t i = 0; i < count; ++i) {
+      for (uint32_t j = i + 1; j < count; ++j) _close.push_back({i, j});
+    }
+    return;
+  }
+  // A sweep along x: a pair further apart than the two widest agents' reach on x cannot touch.
+  float reach = 2 * widest;
+  _sweep.resize(count);
+  for (uint32_t i = 0; i < count; ++i) _sweep[i] = i;
+  std::sort(_sweep.begin(), _sweep.end(), [&](uint32_t a, uint32_t b) {
+    return _positions[a].x != _positions[b].x ? _positions[a].x < _positions[b].x : a < b;
+  });
+  for (size_t p = 0; p < count; ++p) {
+    uint32_t a = _sweep[p];
+    for (size_t q = p + 1; q < count && _positions[_sweep[q]].x - _positions[a].x < reach; ++q) {
+      uint32_t b = _sweep[q];
+      _close.push_back({std::min(a, b), std::max(a, b)});
+    }
+  }
+  // In the order of the plain double loop, so that the pushes add up to the same last bit.
+  std::sort(_close.begin(), _close.end());
 }
 
 Walking& Walking::Current() {
@@ -60,24 +95,23 @@ void Walking::Walk() {
 
   // Pushes, from where everyone stands now. Two on one spot part along the first one's right.
   float share = 0.5f * std::min(1.0f, SeparationRate * dt);
-  for (size_t i = 0; i < count; ++i) {
-    for (size_t j = i + 1; j < count; ++j) {
-      Vec3 between = Flat(_positions[j] - _positions[i]);
-      float reach = _agents[i]->radius + _agents[j]->radius;
-      float distance2 = glm::dot(between, between);
-      if (distance2 >= reach * reach) continue;
-      float distance = std::sqrt(distance2);
-      Vec3 away;
-      if (distance > 1e-4f) {
-        away = between / distance;
-      } else {
-        away = _agents[i]->GetTransform().Right();
-        away = glm::length(Flat(away)) > 1e-4f ? glm::normalize(Flat(away)) : Vec3(1, 0, 0);
-      }
-      Vec3 push = away * ((reach - distance) * share);
-      _pushes[i] -= push;
-      _pushes[j] += push;
+  FindClosePairs();
+  for (auto [i, j] : _close) {
+    Vec3 between = Flat(_positions[j] - _positions[i]);
+    float reach = _agents[i]->radius + _agents[j]->radius;
+    float distance2 = glm::dot(between, between);
+    if (distance2 >= reach * reach) continue;
+    float distance = std::sqrt(distance2);
+    Vec3 away;
+    if (distance > 1e-4f) {
+      away = between / distance;
+    } else {
+      away = _agents[i]->GetTransform().Right();
+      away = glm::length(Flat(away)) > 1e-4f ? glm::normalize(Flat(away)) : Vec3(1, 0, 0);
     }
+    Vec3 push = away * ((reach - distance) * share);
+    _pushes[i] -= push;
+    _pushes[j] += push;
   }
 
   for (size_t i = 0; i < count; ++i) {

@@ -26,9 +26,13 @@ class Walking final : public EngineSystem {
   friend class Agent;
   void Register(Agent& agent);
   void Unregister(Agent& agent);
+  /// Fills `_close` with the pairs of agents near enough on x to touch.
+  void FindClosePairs();
 
   std::vector<Agent*> _agents;  // in creation order
   std::vector<Vec3> _positions, _pushes;
+  std::vector<uint32_t> _sweep;                       // agents by x
+  std::vector<std::pair<uint32_t, uint32_t>> _close;  // pairs that may touch, in slot order
 };
 
 }  // namespace tamsel

@@ -58,17 +58,19 @@ void UiMesh::AssignDepths(std::vector<Run>& runs) {
     all = Vec4(std::min(all.x, run.bounds.x), std::min(all.y, run.bounds.y),
                std::max(all.z, run.bounds.z), std::max(all.w, run.bounds.w));
   }
-  constexpr int kCells = 32;
-  Vec2 cell = glm::max(Vec2(all.z - all.x, all.w - all.y) / float(kCells), Vec2(1e-3f));
+  // Finer for more runs, so that a cell holds a handful of them wherever they are spread out.
+  const int side =
+      std::clamp(static_cast<int>(std::sqrt(static_cast<float>(runs.size()))) * 2, 4, 128);
+  Vec2 cell = glm::max(Vec2(all.z - all.x, all.w - all.y) / float(side), Vec2(1e-3f));
   auto column = [&](float x) {
     float c = (x - all.x) / cell.x;
-    return std::isfinite(c) ? std::clamp(static_cast<int>(c), 0, kCells - 1) : 0;
+    return std::isfinite(c) ? std::clamp(static_cast<int>(c), 0, side - 1) : 0;
   };
   auto row = [&](float y) {
     float c = (y - all.y) / cell.y;
-    return std::isfinite(c) ? std::clamp(static_cast<int>(c), 0, kCells - 1) : 0;
+    return std::isfinite(c) ? std::clamp(static_cast<int>(c), 0, side - 1) : 0;
   };
-  _cells.resize(kCells * kCells);
+  _cells.resize(side * side);
   for (auto& list : _cells) list.clear();
   for (size_t i = 0; i < runs.size(); ++i) {
     Run& run = runs[i];
@@ -78,7 +80,7 @@ void UiMesh::AssignDepths(std::vector<Run>& runs) {
     int depth = 0;
     for (int y = y0; y <= y1; ++y) {
       for (int x = x0; x <= x1; ++x) {
-        std::vector<uint32_t>& list = _cells[y * kCells + x];
+        std::vector<uint32_t>& list = _cells[y * side + x];
         for (uint32_t j : list) {
           if (!Overlap(run.bounds, runs[j].bounds)) continue;
           depth = std::max(depth, runs[j].depth + (runs[j].key == run.key ? 0 : 1));
