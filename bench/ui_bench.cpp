@@ -82,8 +82,11 @@ void BM_UiFrameScrolled(benchmark::State& state) {
     panel.content->anchoredPosition.y = (y += 1);
     panel.engine.Frame(1.0f / 60);
   }
+  // Rectangles placed a frame: scrolling moves the list without measuring it again.
   state.counters["rects"] = static_cast<double>(panel.ui.GetStats().rectsPlaced) /
-                            static_cast<double>(panel.ui.GetStats().layouts);
+                            static_cast<double>(state.iterations());
+  state.counters["layouts"] = static_cast<double>(panel.ui.GetStats().layouts) /
+                              static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_UiFrameScrolled);
 

@@ -3,6 +3,7 @@
 #include "platform/ui/asset_values.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 #include "platform/scene/object.h"
@@ -86,20 +87,41 @@ Text::Laid Text::Lay(float width) const {
   return laid;
 }
 
-float Text::PreferredWidth() const { return Lay(std::numeric_limits<float>::infinity()).width; }
+uint64_t Text::LayoutKey(float width) const {
+  FieldHash hash;
+  hash.Add(std::string_view(text));
+  hash.Add(static_cast<uint64_t>(reinterpret_cast<uintptr_t>(RegularFace().get())));
+  hash.Add(static_cast<uint64_t>(reinterpret_cast<uintptr_t>(BoldFace().get())));
+  hash.Add(fontSize), hash.Add(bold), hash.Add(richText), hash.Add(wrap), hash.Add(lineSpacing);
+  hash.Add(width);
+  return hash.Value();
+}
+
+const Text::Laid& Text::LaidOut(float width) const {
+  Kept& kept = std::isinf(width) ? _unbounded : _bounded;
+  uint64_t key = LayoutKey(width);
+  if (!kept.valid || kept.key != key) {
+    kept.laid = Lay(width);
+    kept.key = key;
+    kept.valid = true;
+  }
+  return kept.laid;
+}
+
+float Text::PreferredWidth() const { return LaidOut(std::numeric_limits<float>::infinity()).width; }
 
 float Text::PreferredHeight(float width) const {
   if (width < 0) {
     auto* rect = GetComponent<RectTransform>();
     width = rect ? rect->Rect().size.x : 0;
   }
-  return Lay(width).height;
+  return LaidOut(width).height;
 }
 
 void Text::Emit(UiMesh& mesh, const RectTransform& rect, const Vec4& clip) const {
   if (text.empty() || !RegularFace()) return;
   const UiRect& r = rect.Rect();
-  Laid laid = Lay(r.size.x);
+  const Laid& laid = LaidOut(r.size.x);
   const Mat4& world = rect.GetTransform().LocalToWorld();
   float top = r.Max().y;
   if (verticalAlign == VerticalAlign::Middle) top = r.min.y + (r.size.y + laid.height) * 0.5f;

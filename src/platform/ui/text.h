@@ -68,10 +68,23 @@ class Text final : public Graphic {
   };
   /// Breaks the text into lines no wider than `width` (any width when not wrapping).
   Laid Lay(float width) const;
+  /// The same, kept until the text or its looks change: interface quads are remade far more
+  /// often than texts change.
+  const Laid& LaidOut(float width) const;
 
   void Emit(UiMesh& mesh, const RectTransform& rect, const Vec4& clip) const override;
   bool AffectsLayout() const override { return true; }
   void Fold(FieldHash& hash) const override;
+
+ private:
+  struct Kept {
+    uint64_t key = 0;
+    bool valid = false;
+    Laid laid;
+  };
+  uint64_t LayoutKey(float width) const;
+  // Layout asks for the unwrapped width and for the rectangle's width in turn: one of each.
+  mutable Kept _unbounded, _bounded;
 };
 
 }  // namespace tamsel
