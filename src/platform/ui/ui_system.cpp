@@ -110,9 +110,9 @@ void UiSystem::Refresh() {
       LayOut(*canvas, screen);
       now = Hash(*canvas, screen);  // layout writes fields that the hash covers
     } else if (moved) {
-      // Only positions changed (bars following monsters): sizes stand. Placing may still round
-      // a position, which the next frame's fold sees and places once more, to the same values.
+      // Only positions changed (bars following monsters, a list scrolled): sizes stand.
       PlaceAgain(*canvas);
+      now = Hash(*canvas, screen);  // placing writes the transforms' positions
     }
     if (relaid || moved || now.look != state.seen.look || state.drawn.empty()) {
       Rebuild(state);
