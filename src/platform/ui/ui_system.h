@@ -19,7 +19,8 @@ struct WidgetHit {
 
 /// Lays out every canvas and turns its widgets into `UiDrawData`, in the layout phase, but only for
 /// a canvas in which something changed since the last frame: each frame it folds the relevant
-/// fields of every widget into a hash and compares. Add it once to the engine.
+/// fields of every widget into hashes and compares. A canvas in which only positions changed is
+/// placed again without being measured. Add it once to the engine.
 class UiSystem final : public EngineSystem {
  public:
   struct Stats {
