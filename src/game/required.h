@@ -37,6 +37,8 @@ void ParticlesFromProjectile(const std::shared_ptr<HMProjectile>& projectile, Co
 
 /// The interface's member, which holds "selectedHero"; none before the interface exists.
 MemberPtr InterfaceMember();
+/// The meta value on the interface's member that holds the selected hero's member.
+inline const Name SelectedHero{"selectedHero"};
 /// The interface's state: "normal", "special" (placing, dragging) or "targeting".
 Name InterfaceState();
 

@@ -28,8 +28,6 @@
 namespace tamsel::testing {
 namespace {
 
-const Name kGold("gold"), kPopulation("population");
-
 class HeroManagement : public GameTest, public ::testing::WithParamInterface<bool> {
  protected:
   HeroManagement() : pointer([this] { Step(); }) {
@@ -43,7 +41,7 @@ class HeroManagement : public GameTest, public ::testing::WithParamInterface<boo
 
   static float Patron_(Name resource) { return DVResource::GetOrDefault(Patron::HM(), resource); }
   static void GiveGold(float amount) {
-    OChangeResource::Do(Context::Make(nullptr, Patron::HM()), kGold, amount);
+    OChangeResource::Do(Context::Make(nullptr, Patron::HM()), Patron::Gold, amount);
   }
   /// Offers exactly these tiers, in this order.
   void Offer(std::initializer_list<const char*> tiers) {
@@ -96,7 +94,7 @@ TEST_P(HeroManagement, SummonUpgradeToTheLastTierReplaceAndSell) {
   ASSERT_EQ(Heroes().size(), 1u);
   HeroBase& base = *Heroes()[0];
   EXPECT_EQ(TierOf(base).NameKey(), "heroName_archer0");
-  EXPECT_FLOAT_EQ(Patron_(kPopulation), 2);
+  EXPECT_FLOAT_EQ(Patron_(Patron::Population), 2);
 
   ClickHero(base);
   ASSERT_EQ(Selected(), base.HM());
@@ -109,12 +107,12 @@ TEST_P(HeroManagement, SummonUpgradeToTheLastTierReplaceAndSell) {
     // Later tiers need a higher Fire level, which the player buys with its own button.
     for (int i = 0; i < 5 && !UpgradeOpen(); ++i)
       pointer.Click("Interface/Hud/Controls/ElementLevel");
-    float gold = Patron_(kGold);
+    float gold = Patron_(Patron::Gold);
     ASSERT_TRUE(UpgradeOpen()) << "tier " << tier;
     pointer.Click("Interface/HeroHUD/Buttons/Upgrade");
     Step(3);
     EXPECT_EQ(&TierOf(base), next);
-    EXPECT_FLOAT_EQ(Patron_(kGold), gold - next->SummonCost());
+    EXPECT_FLOAT_EQ(Patron_(Patron::Gold), gold - next->SummonCost());
     EXPECT_EQ(Selected(), base.HM()) << "tier " << tier;
   }
   EXPECT_EQ(TierOf(base).UpgradeTier(), 4);
@@ -125,23 +123,23 @@ TEST_P(HeroManagement, SummonUpgradeToTheLastTierReplaceAndSell) {
   for (const HeroData* tier = &TierOf(base); tier; tier = tier->PrevTier())
     chain += tier->SummonCost();
   const HeroData& gladiator = HeroDataRef{Name("gladiator_1")}.Get();
-  float gold = Patron_(kGold);
+  float gold = Patron_(Patron::Gold);
   pointer.Click(Pointer::ScreenOf(base.GetObject().transform.Position() + Vec3(0, 0, 8)));
   Summon(0, Pointer::ScreenOf(base.GetObject().transform.Position()));
   ASSERT_EQ(Heroes().size(), 1u);
   EXPECT_EQ(&TierOf(base), &gladiator);
-  EXPECT_FLOAT_EQ(Patron_(kGold),
+  EXPECT_FLOAT_EQ(Patron_(Patron::Gold),
                   gold + chain * TamselGameController::UpgradeGoldRatio() - gladiator.SummonCost());
-  EXPECT_FLOAT_EQ(Patron_(kPopulation), gladiator.SummonPopulationCost());
+  EXPECT_FLOAT_EQ(Patron_(Patron::Population), gladiator.SummonPopulationCost());
 
   // Selling it pays back half of its chain and frees its population.
   ClickHero(base);
-  gold = Patron_(kGold);
+  gold = Patron_(Patron::Gold);
   pointer.Click("Interface/HeroHUD/Buttons/Sell");
   Step(3);
   EXPECT_TRUE(Heroes().empty());
-  EXPECT_FLOAT_EQ(Patron_(kGold), gold + gladiator.SummonCost() * 0.5f);
-  EXPECT_FLOAT_EQ(Patron_(kPopulation), 0);
+  EXPECT_FLOAT_EQ(Patron_(Patron::Gold), gold + gladiator.SummonCost() * 0.5f);
+  EXPECT_FLOAT_EQ(Patron_(Patron::Population), 0);
   EXPECT_FALSE(Shown("Interface/HeroHUD"));
   EXPECT_FALSE(Selected());
 }

@@ -42,8 +42,7 @@
 namespace tamsel::testing {
 namespace {
 
-const Name kFire1("Fire1"), kGold("gold"), kPopulation("population"), kHero("hero");
-const Name kWaveNumber("waveNumber"), kSpeed("p_speed");
+const Name kPressButton("Fire1");
 
 // The window sizes a player's devices have: a small laptop, a desktop, a large screen, a phone
 // held upright.
@@ -58,13 +57,13 @@ constexpr uint32_t kPointerHooks =
 
 constexpr size_t kRecentActions = 12;
 
-void Queue(InputEvent::Kind kind, Vec2 at, int touch = 0) {
+void QueueEvent(InputEvent::Kind kind, Vec2 at, int touch = 0) {
   InputEvent event;
   event.kind = kind;
   event.position = at;
   event.touchId = touch;
   if (kind == InputEvent::Kind::ButtonDown || kind == InputEvent::Kind::ButtonUp)
-    event.button = kFire1;
+    event.button = kPressButton;
   Input::Queue(event);
 }
 
@@ -86,13 +85,13 @@ std::vector<HeroBase*> StandingHeroes() {
   return standing;
 }
 
-const HeroData* TierOf(const HeroBase& base) {
-  Ref<Hero> hero = DVMeta<Ref<Hero>>::GetOrDefault(base.HM(), kHero, false);
+const HeroData* TierOrNone(const HeroBase& base) {
+  Ref<Hero> hero = DVMeta<Ref<Hero>>::GetOrDefault(base.HM(), Hero::Self, false);
   return hero ? &hero->Data() : nullptr;
 }
 
 std::string NameOf(const HeroBase& base) {
-  const HeroData* tier = TierOf(base);
+  const HeroData* tier = TierOrNone(base);
   return base.GetObject().Path() + (tier ? " (" + tier->NameKey() + ")" : "");
 }
 
@@ -237,14 +236,14 @@ void Monkey::Check() {
   }
   const MemberPtr& patron = Patron::HM();
 
-  float gold = DVResource::GetOrDefault(patron, kGold);
+  float gold = DVResource::GetOrDefault(patron, Patron::Gold);
   if (gold < 0) Fail("gold is negative: " + std::to_string(gold));
 
   std::vector<HeroBase*> heroes = StandingHeroes();
   float population = 0;
   std::map<const ItemInstance*, int> places;
   for (HeroBase* base : heroes) {
-    const HeroData* tier = TierOf(*base);
+    const HeroData* tier = TierOrNone(*base);
     if (!tier) Fail(base->GetObject().Path() + " stands without a hero");
     population += tier->SummonPopulationCost();
     size_t carried = base->Items().Count();
@@ -263,7 +262,7 @@ void Monkey::Check() {
   }
   if (heroes.size() > _heroesSeen) _tally.summons += static_cast<int>(heroes.size() - _heroesSeen);
   _heroesSeen = heroes.size();
-  float counted = DVResource::GetOrDefault(patron, kPopulation);
+  float counted = DVResource::GetOrDefault(patron, Patron::Population);
   if (std::abs(counted - population) > 0.01f)
     Fail("population is " + std::to_string(counted) + " but the " + std::to_string(heroes.size()) +
          " standing heroes take " + std::to_string(population));
@@ -324,7 +323,8 @@ void Monkey::Check() {
 
   // The run stands still while the menu is open or the run is lost, else it runs at the speed
   // chosen.
-  int speed = DVMeta<int>::GetOrDefault(TamselGameController::HM(), kSpeed, false);
+  int speed =
+      DVMeta<int>::GetOrDefault(TamselGameController::HM(), TamselGameController::Speed, false);
   auto scales = TamselGameController::TimeScales();
   float chosen = speed >= 0 && speed < static_cast<int>(scales.size())
                      ? scales[static_cast<size_t>(speed)]
@@ -336,7 +336,9 @@ void Monkey::Check() {
 
   if (TamselGameController::IsGameOver && !_wasGameOver) ++_tally.gamesOver;
   _wasGameOver = TamselGameController::IsGameOver;
-  int wave = DVMeta<int>::GetOrDefault(TamselGameController::HM(), kWaveNumber, false) + 1;
+  int wave = DVMeta<int>::GetOrDefault(TamselGameController::HM(), TamselGameController::WaveNumber,
+                                       false) +
+             1;
   _tally.highestWave = std::max(_tally.highestWave, wave);
 }
 
@@ -503,20 +505,20 @@ void Monkey::ActOnTitle() {
 void Monkey::MoveTo(Vec2 at) {
   // A finger is not seen before it touches.
   if (_finger && !_down) return;
-  if (_finger) Queue(InputEvent::Kind::TouchMove, at, 0);
-  Queue(InputEvent::Kind::PointerMove, at);
+  if (_finger) QueueEvent(InputEvent::Kind::TouchMove, at, 0);
+  QueueEvent(InputEvent::Kind::PointerMove, at);
 }
 
 void Monkey::Down(Vec2 at) {
   // The browser reports the first finger as a touch and as the primary button.
-  if (_finger) Queue(InputEvent::Kind::TouchDown, at, 0);
-  Queue(InputEvent::Kind::ButtonDown, at);
+  if (_finger) QueueEvent(InputEvent::Kind::TouchDown, at, 0);
+  QueueEvent(InputEvent::Kind::ButtonDown, at);
   _down = true;
 }
 
 void Monkey::Up(Vec2 at) {
-  if (_finger) Queue(InputEvent::Kind::TouchUp, at, 0);
-  Queue(InputEvent::Kind::ButtonUp, at);
+  if (_finger) QueueEvent(InputEvent::Kind::TouchUp, at, 0);
+  QueueEvent(InputEvent::Kind::ButtonUp, at);
   _down = false;
 }
 
@@ -634,7 +636,7 @@ void Monkey::Wheel() {
   int frames = Int(1, 4);
   Note("turns the wheel " + std::to_string(turns) + " x" + std::to_string(frames) + " at " +
        Describe(at));
-  Queue(InputEvent::Kind::PointerMove, at);
+  QueueEvent(InputEvent::Kind::PointerMove, at);
   for (int i = 0; i < frames; ++i) {
     InputEvent event;
     event.kind = InputEvent::Kind::Wheel;
@@ -655,23 +657,23 @@ void Monkey::Pinch() {
   Note("pinches at " + Describe(centre) + " from " + std::to_string(std::lround(start)) + " to " +
        std::to_string(std::lround(end)));
   Vec2 a = centre + axis * start, b = centre - axis * start;
-  Queue(InputEvent::Kind::TouchDown, a, 0);
-  Queue(InputEvent::Kind::ButtonDown, a);
+  QueueEvent(InputEvent::Kind::TouchDown, a, 0);
+  QueueEvent(InputEvent::Kind::ButtonDown, a);
   Frame();
-  Queue(InputEvent::Kind::TouchDown, b, 1);
+  QueueEvent(InputEvent::Kind::TouchDown, b, 1);
   Frame();
   for (int i = 1; i <= steps; ++i) {
     float spread = start + (end - start) * (static_cast<float>(i) / steps);
     a = centre + axis * spread;
     b = centre - axis * spread;
-    Queue(InputEvent::Kind::TouchMove, a, 0);
-    Queue(InputEvent::Kind::TouchMove, b, 1);
+    QueueEvent(InputEvent::Kind::TouchMove, a, 0);
+    QueueEvent(InputEvent::Kind::TouchMove, b, 1);
     Frame();
   }
-  Queue(InputEvent::Kind::TouchUp, b, 1);
+  QueueEvent(InputEvent::Kind::TouchUp, b, 1);
   Frame();
-  Queue(InputEvent::Kind::TouchUp, a, 0);
-  Queue(InputEvent::Kind::ButtonUp, a);
+  QueueEvent(InputEvent::Kind::TouchUp, a, 0);
+  QueueEvent(InputEvent::Kind::ButtonUp, a);
   Frame();
 }
 
@@ -721,11 +723,11 @@ void Monkey::UseMenu() {
 
 void Monkey::TopUpGold() {
   if (_stingy) return;
-  float gold = DVResource::GetOrDefault(Patron::HM(), kGold);
+  float gold = DVResource::GetOrDefault(Patron::HM(), Patron::Gold);
   if (gold > 3000) return;
   float amount = std::round(Uniform(50, 2000));
   Note("is given " + std::to_string(static_cast<int>(amount)) + " gold");
-  OChangeResource::Do(Context::Make(nullptr, Patron::HM()), kGold, amount);
+  OChangeResource::Do(Context::Make(nullptr, Patron::HM()), Patron::Gold, amount);
   Frame();
 }
 

@@ -24,14 +24,14 @@ namespace {
 
 // Frames a seed plays in ./check and with TAMSEL_LONG_RUNS=1.
 constexpr long kShortFrames = 5000, kLongFrames = 25000;
-constexpr uint64_t kShortSeeds = 4, kLongSeeds = 8;
+constexpr uint64_t kShortMonkeySeeds = 4, kLongMonkeySeeds = 8;
 
 long EnvNumber(const char* name) {
   const char* value = std::getenv(name);
   return value && *value ? std::strtol(value, nullptr, 10) : 0;
 }
 
-bool LongRuns() { return EnvNumber("TAMSEL_LONG_RUNS") == 1; }
+bool LongMonkeyRuns() { return EnvNumber("TAMSEL_LONG_RUNS") == 1; }
 
 class MonkeyTest : public GameTest {
  protected:
@@ -75,13 +75,14 @@ class MonkeyRuns : public MonkeyTest, public ::testing::WithParamInterface<uint6
 TEST_P(MonkeyRuns, KeepsTheRulesOfARun) {
   if (EnvNumber("TAMSEL_MONKEY_SEED") != 0) GTEST_SKIP() << "replaying one seed";
   uint64_t seed = GetParam();
-  bool longRuns = LongRuns();
-  if (seed > (longRuns ? kLongSeeds : kShortSeeds)) GTEST_SKIP() << "a seed of the long runs";
+  bool longRuns = LongMonkeyRuns();
+  if (seed > (longRuns ? kLongMonkeySeeds : kShortMonkeySeeds))
+    GTEST_SKIP() << "a seed of the long runs";
   Play(seed, longRuns ? kLongFrames : kShortFrames);
 }
 
 // One seed a test, so that the shards share them out.
-INSTANTIATE_TEST_SUITE_P(Seeds, MonkeyRuns, ::testing::Range<uint64_t>(1, kLongSeeds + 1));
+INSTANTIATE_TEST_SUITE_P(Seeds, MonkeyRuns, ::testing::Range<uint64_t>(1, kLongMonkeySeeds + 1));
 
 TEST_F(MonkeyTest, ReplaysOneSeed) {
   long seed = EnvNumber("TAMSEL_MONKEY_SEED");

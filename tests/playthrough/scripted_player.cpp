@@ -35,22 +35,23 @@
 namespace tamsel::testing {
 namespace {
 
-const Name kGold("gold"), kPopulation("population"), kMaxPopulation("maxCalculated_population");
-const Name kHero("hero"), kFire1("Fire1"), kWaveNumber("waveNumber");
+const Name kMaxPopulation("maxCalculated_population");
+const Name kFire1("Fire1");
 
 // How far from the middle of the road a hero stands, and how far it is counted as covering it.
 constexpr float kNearest = 3.5f, kFarthest = 6.0f, kCoverRadius = 12.0f;
 // Heroes stand at least this far apart, so that a new one never snaps onto another.
 constexpr float kApart = 3.0f;
 
-float Gold() { return DVResource::GetOrDefault(Patron::HM(), kGold); }
+float Gold() { return DVResource::GetOrDefault(Patron::HM(), Patron::Gold); }
 
 int WaveIndex() {
-  return DVMeta<int>::GetOrDefault(TamselGameController::HM(), kWaveNumber, false);
+  return DVMeta<int>::GetOrDefault(TamselGameController::HM(), TamselGameController::WaveNumber,
+                                   false);
 }
 
 const HeroData& TierOf(HeroBase& base) {
-  return DVMeta<Ref<Hero>>::GetOrDefault(base.HM(), kHero, false)->Data();
+  return DVMeta<Ref<Hero>>::GetOrDefault(base.HM(), Hero::Self, false)->Data();
 }
 
 void Queue(InputEvent::Kind kind, Vec2 at) {
@@ -61,7 +62,7 @@ void Queue(InputEvent::Kind kind, Vec2 at) {
   Input::Queue(event);
 }
 
-bool OnScreen(const Vec3& world, Vec2& screen) {
+bool ClearlyOnScreen(const Vec3& world, Vec2& screen) {
   Camera* camera = Camera::Main();
   if (!camera) return false;
   Vec3 point = camera->WorldToScreenPoint(world);
@@ -114,7 +115,7 @@ std::vector<HeroBase*> ScriptedPlayer::Heroes() const {
 }
 
 void ScriptedPlayer::Note(HeroBase& base) {
-  if (!DVMeta<Ref<Hero>>::GetOrDefault(base.HM(), kHero, false)) return;
+  if (!DVMeta<Ref<Hero>>::GetOrDefault(base.HM(), Hero::Self, false)) return;
   const HeroData& tier = TierOf(base);
   _types.insert(TypeOf(tier));
   _highestTier = std::max(_highestTier, tier.UpgradeTier());
@@ -197,7 +198,7 @@ void ScriptedPlayer::UseItems() {
 }
 
 bool ScriptedPlayer::Summon() {
-  float population = DVResource::GetOrDefault(Patron::HM(), kPopulation);
+  float population = DVResource::GetOrDefault(Patron::HM(), Patron::Population);
   float maxPopulation = DVMeta<float>::GetOrDefault(Patron::HM(), kMaxPopulation, false);
   Object* row = Scene::Active().Find("Interface/Hud/OfferBar/Row");
   if (!row) return false;
@@ -229,7 +230,7 @@ bool ScriptedPlayer::Summon() {
     for (const Vec3& refused : _refused)
       taken = taken || glm::distance(refused, spot.position) < 0.1f;
     Vec2 screen;
-    if (taken || !OnScreen(spot.position, screen)) continue;
+    if (taken || !ClearlyOnScreen(spot.position, screen)) continue;
     return PlaceOffer(static_cast<size_t>(best), spot.position);
   }
   return false;
@@ -243,7 +244,7 @@ bool ScriptedPlayer::PlaceOffer(size_t index, const Vec3& spot) {
   Vec2 from = bounds.min + bounds.size * 0.5f;
   size_t heroesBefore = Heroes().size();
   Vec2 to;
-  OnScreen(spot, to);
+  ClearlyOnScreen(spot, to);
   Queue(InputEvent::Kind::PointerMove, from);
   _step();
   Queue(InputEvent::Kind::ButtonDown, from);
@@ -254,7 +255,7 @@ bool ScriptedPlayer::PlaceOffer(size_t index, const Vec3& spot) {
     _step();
   }
   // The camera may have moved while the drag left the offer bar: aim once more, still pressed.
-  OnScreen(spot, to);
+  ClearlyOnScreen(spot, to);
   Queue(InputEvent::Kind::PointerMove, to);
   _step();
   Queue(InputEvent::Kind::ButtonUp, to);
@@ -306,7 +307,7 @@ bool ScriptedPlayer::Upgrade() {
     }
   }
   if (!chosen) return false;
-  Ref<Hero> hero = DVMeta<Ref<Hero>>::GetOrDefault(chosen->HM(), kHero, false);
+  Ref<Hero> hero = DVMeta<Ref<Hero>>::GetOrDefault(chosen->HM(), Hero::Self, false);
   hero->Upgrade(Context::Make(chosen->HM(), chosen->HM()));
   _step();
   Note(*chosen);

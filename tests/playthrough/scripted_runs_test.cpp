@@ -44,8 +44,6 @@
 namespace tamsel::testing {
 namespace {
 
-const Name kGold("gold"), kLife("patronLife"), kWaveNumber("waveNumber"), kSpeed("p_speed");
-
 // A frame of the runs: a tenth of a second at the double game speed.
 constexpr float kFrame = 0.1f;
 
@@ -55,8 +53,9 @@ bool LongRuns() {
 }
 
 float Patron_(Name resource) { return DVResource::GetOrDefault(Patron::HM(), resource); }
-int WaveIndex() {
-  return DVMeta<int>::GetOrDefault(TamselGameController::HM(), kWaveNumber, false);
+int WaveReached() {
+  return DVMeta<int>::GetOrDefault(TamselGameController::HM(), TamselGameController::WaveNumber,
+                                   false);
 }
 
 /// What two runs of one seed must agree on.
@@ -129,8 +128,9 @@ class ScriptedRuns : public GameTest {
     Random::Seed(seed);
     Load(TamselGameController::GameSceneName);
     EXPECT_TRUE(Patron::Ready());
-    OSetMeta::Do(TamselGameController::HM(), kSpeed, Any(2));
-    if (extraLife > 0) OChangeResource::Do(Context::Make(nullptr, Patron::HM()), kLife, extraLife);
+    OSetMeta::Do(TamselGameController::HM(), TamselGameController::Speed, Any(2));
+    if (extraLife > 0)
+      OChangeResource::Do(Context::Make(nullptr, Patron::HM()), Patron::Life, extraLife);
     {
       ScriptedPlayer player([this] { Step(1, kFrame); });
       if (!withPlayer) {
@@ -145,9 +145,9 @@ class ScriptedRuns : public GameTest {
       for (long frame = 0; frame < frameLimit; ++frame) {
         if (TamselGameController::IsGameOver) break;
         if (WaveController::CurrentWaveNum() != seen &&
-            WaveIndex() == WaveController::CurrentWaveNum() && WaveController::NextWaveTimer()) {
+            WaveReached() == WaveController::CurrentWaveNum() && WaveController::NextWaveTimer()) {
           seen = WaveController::CurrentWaveNum();
-          result.digest.lifeAtWaveStart.push_back(Patron_(kLife));
+          result.digest.lifeAtWaveStart.push_back(Patron_(Patron::Life));
           result.rssKbPerWave.push_back(ResidentKb());
         }
         const Wave* current = WaveController::CurrentWave();
@@ -160,8 +160,8 @@ class ScriptedRuns : public GameTest {
         Step(1, kFrame);
       }
       result.lost = TamselGameController::IsGameOver;
-      result.digest.wave = WaveIndex() + 1;
-      result.digest.gold = Patron_(kGold);
+      result.digest.wave = WaveReached() + 1;
+      result.digest.gold = Patron_(Patron::Gold);
       result.digest.kills = player.Kills();
       result.types = player.TypesFielded();
       result.highestTier = player.HighestTier();

@@ -36,6 +36,10 @@ class EngineTest : public ::testing::Test {
   /// types its data uses, and makes its templates and scenes available. With `withAssets`, its
   /// sprites, fonts and sound clips too, as in the program; without, fields naming them stay empty.
   void UsePack(const std::function<void()>& registerTypes, bool withAssets = false);
+  /// A frame length that is exact in binary and below the longest frame the engine steps, so that
+  /// counted frames add up to durations exactly.
+  static constexpr float ExactFrame = 0.0625f;
+
   /// Steps `count` frames of `seconds` each.
   void Step(int count = 1, float seconds = 1.0f / 60.0f);
   /// Reports so far are taken as expected and cleared; returns them.

@@ -27,13 +27,13 @@
 namespace tamsel {
 namespace {
 
-constexpr int Width = 1280, Height = 720;
+constexpr int MeadowWidth = 1280, MeadowHeight = 720;
 
 /// The test scene drawn in a real window, or a skipped test where none can be made.
 class MeadowWindow : public testing::WindowTest {
  protected:
   void SetUp() override {
-    OpenWindow(Width, Height);
+    OpenWindow(MeadowWidth, MeadowHeight);
     if (IsSkipped()) return;
     engine->AddSystem<InputSystem>();
     engine->AddSystem<AnimationSystem>();
@@ -77,12 +77,12 @@ Vec3 Hex(uint32_t rgb) { return Vec3((rgb >> 16) & 255, (rgb >> 8) & 255, rgb & 
 
 TEST_F(MeadowWindow, TheMeadowTheFigureAndThePanelsAreWhereTheyShouldBe) {
   FrameImage image = Frames(20);
-  ASSERT_EQ(image.width, Width);
+  ASSERT_EQ(image.width, MeadowWidth);
   const Camera& camera = *Camera::Main();
   auto screen = [&](const Vec3& world) { return Vec2(camera.WorldToScreenPoint(world)); };
 
   // Ground reaches the top of the screen; this patch of meadow is open grass.
-  for (Vec2 at : {screen(Vec3(3, 0, -6)), Vec2(Width * 0.75f, Height - 4)}) {
+  for (Vec2 at : {screen(Vec3(3, 0, -6)), Vec2(MeadowWidth * 0.75f, MeadowHeight - 4)}) {
     Vec3 c = ColorAt(image, at);
     EXPECT_GT(c.y, c.x + 0.05f) << "grass at " << at.x << ", " << at.y;
     EXPECT_GT(c.y, c.z + 0.15f) << "grass at " << at.x << ", " << at.y;

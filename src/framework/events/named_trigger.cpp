@@ -19,7 +19,7 @@ struct Entry {
 using EntryPtr = std::shared_ptr<const Entry>;
 using CallbackSet = SlotList<EntryPtr>;
 
-struct Registry {
+struct TriggerRegistry {
   std::unique_ptr<OrderedMap<Name, CallbackSet>> names;  // none while nothing is subscribed
   uint64_t nextId = 1;
   uint64_t epoch = 1;  // counts resets, so that older handles know they are stale
@@ -43,15 +43,15 @@ struct Registry {
   }
 };
 
-Registry& Get() {
-  static Registry registry;
+TriggerRegistry& TheRegistry() {
+  static TriggerRegistry registry;
   return registry;
 }
 
 }  // namespace
 
 void ENamedTrigger::Do(Name name, const MemberPtr& caller) {
-  Registry& registry = Get();
+  TriggerRegistry& registry = TheRegistry();
   if (!registry.names) return;
   CallbackSet* set = registry.names->Find(name);
   if (!set) return;
@@ -60,7 +60,7 @@ void ENamedTrigger::Do(Name name, const MemberPtr& caller) {
   set->ForEach([&](const EntryPtr& entry) { snapshot.push_back(entry); });
   ++registry.depth;
   struct Unwind {
-    Registry& registry;
+    TriggerRegistry& registry;
     std::vector<EntryPtr>& snapshot;
     ~Unwind() {
       --registry.depth;
@@ -72,8 +72,8 @@ void ENamedTrigger::Do(Name name, const MemberPtr& caller) {
 }
 
 Disposable ENamedTrigger::Subscribe(Name name, Callback callback, const void* owner) {
-  Registry& registry = Get();
-  ResetAtSceneUnload(&registry, [] { Get().Reset(); });
+  TriggerRegistry& registry = TheRegistry();
+  ResetAtSceneUnload(&registry, [] { TheRegistry().Reset(); });
   if (!registry.names) registry.names = std::make_unique<OrderedMap<Name, CallbackSet>>();
   CallbackSet& set = (*registry.names)[name];
   uint64_t id = 0;
@@ -87,7 +87,7 @@ Disposable ENamedTrigger::Subscribe(Name name, Callback callback, const void* ow
     set.Add(std::make_shared<const Entry>(Entry{id, owner, std::move(callback)}));
   }
   return Disposable([name, id, epoch = registry.epoch] {
-    Registry& registry = Get();
+    TriggerRegistry& registry = TheRegistry();
     if (registry.epoch != epoch || !registry.names) return;
     CallbackSet* set = registry.names->Find(name);
     if (!set) return;
@@ -97,7 +97,7 @@ Disposable ENamedTrigger::Subscribe(Name name, Callback callback, const void* ow
 }
 
 void ENamedTrigger::Unsubscribe(Name name, const void* owner) {
-  Registry& registry = Get();
+  TriggerRegistry& registry = TheRegistry();
   CallbackSet* set = registry.names ? registry.names->Find(name) : nullptr;
   std::optional<size_t> slot;
   if (set) slot = set->Find([owner](const EntryPtr& e) { return e->owner == owner; });
@@ -105,10 +105,10 @@ void ENamedTrigger::Unsubscribe(Name name, const void* owner) {
   registry.Remove(name, *set, *slot);
 }
 
-bool ENamedTrigger::Empty() { return !Get().names; }
+bool ENamedTrigger::Empty() { return !TheRegistry().names; }
 
 bool ENamedTrigger::Has(Name name, const void* owner) {
-  Registry& registry = Get();
+  TriggerRegistry& registry = TheRegistry();
   CallbackSet* set = registry.names ? registry.names->Find(name) : nullptr;
   return set && set->Find([owner](const EntryPtr& e) { return e->owner == owner; });
 }

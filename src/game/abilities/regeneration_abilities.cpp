@@ -4,15 +4,12 @@
 #include "framework/outcomes/change_resource.h"
 #include "framework/values/meta_reader.h"
 #include "game/monsters/monster.h"
+#include "game/units/hero_monster.h"
 #include "platform/data/type.h"
 #include "platform/scene/schedule.h"
 
 namespace tamsel {
-namespace {
-
-const Name kLife("life");
-
-}  // namespace
+namespace {}  // namespace
 
 void RegeneratingAbility::FirstFrame() {
   Ref<RegeneratingAbility> self(this);
@@ -30,9 +27,11 @@ void RegeneratingAbility::Tick() {
     _ticks.Dispose();
     return;
   }
-  const float max = DVMeta<float>::GetOrDefault(member, OChangeResource::MaxKey(kLife), false);
+  const float max =
+      DVMeta<float>::GetOrDefault(member, OChangeResource::MaxKey(HeroMonster::Life), false);
   // The monster heals itself: no hero's modifiers take part.
-  OChangeResource::Do(Context::Make(member, member), kLife, max * MaxLifePerTick(), 1, true);
+  OChangeResource::Do(Context::Make(member, member), HeroMonster::Life, max * MaxLifePerTick(), 1,
+                      true);
 }
 
 void RegeneratingAbility::Describe(tamsel::Type<RegeneratingAbility>& type) {

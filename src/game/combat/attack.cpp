@@ -4,6 +4,7 @@
 #include "framework/hierarchy/hm_projectile.h"
 #include "framework/outcomes/change_resource.h"
 #include "framework/values/meta_reader.h"
+#include "game/combat/calc.h"
 #include "game/controller/tamsel_game_controller.h"
 #include "game/required.h"
 #include "game/units/hero_monster.h"
@@ -18,17 +19,11 @@
 namespace tamsel {
 namespace {
 
-const Name kLife("life");
-const Name kHasAegis("hasAegis");
 const Name kDodge("dodgeChance+"), kAccuracy("accuracy+");
 const Name kCritChance("criticalChance+"), kCritMultiplier("criticalMultiplier%");
 const Name kSpell("spell");
 const Name kCritSpell("crit_spell"), kCritPhysical("crit_physical"), kDodgeStyle("dodge");
 const Name kAegisBlock("holyAegisBlock");
-
-bool HasAegis(const MemberPtr& member) {
-  return DVMeta<bool>::GetOrDefault(member, kHasAegis, false);
-}
 
 /// Whether a chance comes up: it must be positive and at least a uniform draw.
 bool Roll(float chance) { return chance > Epsilon && Random::Value() <= chance; }
@@ -61,7 +56,7 @@ std::optional<float> Attack::Do(const ContextPtr& context, float amount, Name pa
   if (!context || !context->dest) throw ArgumentError("Attack.Do: a hit needs a destination");
   const MemberPtr& src = context->src;
   const MemberPtr& dest = context->dest;
-  bool aegis = HasAegis(dest);
+  bool aegis = Calc::HasAegis(dest);
   CategorySetPtr categories = HMCommons::CombinedCategories(context);
   if ((!skipDodge || (!aegis && !skipCrit)) && !src)
     throw ArgumentError("Attack.Do: a rolled hit needs a source");
@@ -75,7 +70,7 @@ std::optional<float> Attack::Do(const ContextPtr& context, float amount, Name pa
 
   float multiplier = aegis || skipCrit ? 1.0f : CriticalMultiplier(src, categories);
   std::optional<float> change =
-      OChangeResource::Do(context, kLife, aegis ? -1.0f : amount, multiplier, aegis);
+      OChangeResource::Do(context, HeroMonster::Life, aegis ? -1.0f : amount, multiplier, aegis);
   if (multiplier != 1 && change) {
     game_required::ShowDamageText(src, *change, CritStyle(categories));
     SoundController::Play("crit");
@@ -107,10 +102,11 @@ std::optional<float> Attack::DoAOE(const ContextPtr& sourceContext,
   Vec3 scale(1), origin(0);
   for (const MemberPtr& target : targets) {
     if (!target) continue;
-    bool aegis = HasAegis(target);
+    bool aegis = Calc::HasAegis(target);
     ContextPtr hit = Context::Make(src, target, sourceContext);
-    std::optional<float> change = aegis ? OChangeResource::Do(hit, kLife, -1, 1, true)
-                                        : OChangeResource::Do(hit, kLife, amount, multiplier);
+    std::optional<float> change =
+        aegis ? OChangeResource::Do(hit, HeroMonster::Life, -1, 1, true)
+              : OChangeResource::Do(hit, HeroMonster::Life, amount, multiplier);
     if (!change) continue;
     if (!critShown && !aegis && multiplier != 1) {
       critShown = true;

@@ -10,13 +10,10 @@
 namespace tamsel {
 namespace {
 
-const Name kCooldownRatePct("cooldownRate%"), kCooldownRateMul("cooldownRate*");
 const Name kOChangeFlat("o_change+"), kOChangePct("o_change%"), kOChangeMul("o_change*");
 const Name kIChangePct("i_change%"), kIChangeMul("i_change*");
-const Name kDistance("distance%");
 const Name kTriggerPct("triggerFrequency%"), kTriggerMul("triggerFrequency*");
 const Name kOTemp("o_tempDuration%"), kITemp("i_tempDuration%");
-const Name kLevelCap("levelCap+");
 const Name kHasAegis("hasAegis");
 
 float Stat(const MemberPtr& member, Name key, const CategorySetPtr& categories,
@@ -31,10 +28,6 @@ const MemberPtr& Src(const ContextPtr& context) {
 const MemberPtr& Dest(const ContextPtr& context) {
   static const MemberPtr none;
   return context ? context->dest : none;
-}
-
-bool HasAegis(const MemberPtr& member) {
-  return member && DVMeta<bool>::GetOrDefault(member, kHasAegis, false);
 }
 
 /// The product of the outgoing factors of S and the incoming ones of T.
@@ -58,11 +51,15 @@ const std::pair<float, float>* LevelRange(int level) {
 
 }  // namespace
 
+bool Calc::HasAegis(const MemberPtr& member) {
+  return member && DVMeta<bool>::GetOrDefault(member, kHasAegis, false);
+}
+
 float Calc::Cooldown(float amount, const ContextPtr& context) {
   const MemberPtr& src = Src(context);
   if (!src) return amount;
-  return amount / Stat(src, kCooldownRatePct, src->categories) /
-         Stat(src, kCooldownRateMul, src->categories);
+  return amount / Stat(src, CooldownRatePct, src->categories) /
+         Stat(src, CooldownRateMul, src->categories);
 }
 
 int Calc::CooldownWaves(int amount, const ContextPtr& context) {
@@ -128,7 +125,7 @@ ReactiveShare<float> Calc::DamageOverTimeSD(ReactiveFloat amountPerTick, Name re
 float Calc::Distance(float amount, const ContextPtr& context) {
   const MemberPtr& src = Src(context);
   if (!src) return amount;
-  return amount * Stat(src, kDistance, src->categories);
+  return amount * Stat(src, DistancePct, src->categories);
 }
 
 float Calc::TriggerChance(float amount, const ContextPtr& context) {
@@ -151,7 +148,7 @@ int Calc::TempDurationWaves(int amount, const ContextPtr& context) {
 }
 
 int Calc::LevelCap(const MemberPtr& hm) {
-  float extra = hm ? hm->Ivs().Get(kLevelCap) : 0;
+  float extra = hm ? hm->Ivs().Get(LevelCapBonus) : 0;
   return TamselGameController::HeroBaseLevelCap() + static_cast<int>(std::floor(extra));
 }
 
@@ -159,7 +156,7 @@ ReactiveShare<int> Calc::LevelCapReactive(const MemberPtr& hm) {
   auto value = std::make_shared<ReactiveValue<int>>(LevelCap(hm));
   ReactiveShare<int> out(value);
   if (!hm) return out;
-  Share<FloatValue> extra = hm->Ivs().GetReactive(kLevelCap);
+  Share<FloatValue> extra = hm->Ivs().GetReactive(LevelCapBonus);
   std::weak_ptr<ReactiveValue<int>> weak = value;
   out.ExtraDisposables().Add(extra.obj->Subscribe([weak](const float& levels) {
     auto target = weak.lock();

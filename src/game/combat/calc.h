@@ -16,6 +16,13 @@ namespace tamsel {
 struct Calc {
   using ReactiveFloat = std::shared_ptr<const ReadOnlyReactive<float>>;
 
+  /// The stats behind `Cooldown`, `Distance` and `LevelCap`, for those that watch them directly.
+  static inline const Name CooldownRatePct{"cooldownRate%"}, CooldownRateMul{"cooldownRate*"},
+      DistancePct{"distance%"}, LevelCapBonus{"levelCap+"};
+
+  /// Whether the member carries "hasAegis"; a null member has none.
+  static bool HasAegis(const MemberPtr& member);
+
   /// amount / S's "cooldownRate%" / S's "cooldownRate*", over S's own categories.
   static float Cooldown(float amount, const ContextPtr& context);
   /// The smallest whole number of waves not below the cooldown of `amount`.

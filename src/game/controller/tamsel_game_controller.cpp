@@ -19,8 +19,6 @@ namespace tamsel {
 namespace {
 
 const Name kGameController("GameController");
-const Name kPatronLife("patronLife");
-const Name kSpeed("p_speed");
 
 Transform& TransformOf(const Ref<Object>& object, const char* what) {
   if (!object) throw InvalidOperationError(std::string("the game controller has no ") + what);
@@ -125,13 +123,13 @@ void TamselGameController::FirstFrameSetUp() {
   GameController::FirstFrameSetUp();
   // Watched for the controller's life: the value now, then every change; each low one (re)starts
   // game over.
-  auto life = DVResource::GetOrDefaultReactive(Patron::HM(), kPatronLife);
+  auto life = DVResource::GetOrDefaultReactive(Patron::HM(), Patron::Life);
   _watches.Add(life.obj->Subscribe([this](const float& value) {
     if (value <= Epsilon) GameOver();
   }));
   _watches.Add(std::move(life).ToDisposable());
 
-  auto speed = DVMeta<int>::GetOrDefaultReactive(_hm, kSpeed);
+  auto speed = DVMeta<int>::GetOrDefaultReactive(_hm, Speed);
   _watches.Add(Extensions::SubscribeAndDo(*speed.obj, [](const int& index) {
     std::array<float, 3> scales = TimeScales();
     // A stored speed out of range plays at normal speed.

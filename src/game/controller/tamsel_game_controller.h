@@ -78,6 +78,8 @@ class TamselGameController final : public GameController {
   /// The game member: "waveNumber" and "p_speed" live on it.
   static const MemberPtr& HM() { return _hm; }
   static inline const LabelPath HeroLabel{Name("hero")};
+  /// The meta values on the game member: the count of waves begun, and the game speed's step.
+  static inline const Name WaveNumber{"waveNumber"}, Speed{"p_speed"};
   static inline bool IsGameOver = false;
   static float TimeScale() { return _timeScale; }
   /// Stores the chosen speed and applies it unless the game stands paused.

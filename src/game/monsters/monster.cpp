@@ -18,9 +18,7 @@
 namespace tamsel {
 namespace {
 
-const Name kLife("life");
 const Name kMonster("monster");
-const Name kMinLife("minLifePercentage");
 const Name kBaseItemChance("baseItemChance");
 const Name kSpeedMult("speed*");
 
@@ -41,11 +39,11 @@ void Monster::CreationSetUp() {
   const MemberPtr& member = HM();
   OSetMeta::Do(member, kMonster, Any(Ref<Monster>(this)));
 
-  Share<FloatValue> life = member->Resources().Get(kLife);
+  Share<FloatValue> life = member->Resources().Get(Life);
   life.obj->SetAndForce(maxLife);
   FloatValue lifeValue = life.obj;
   Watches().Add(std::move(life).ToDisposable());
-  member->InitMaxResource(kLife, maxLife, member->categories, false);
+  member->InitMaxResource(Life, maxLife, member->categories, false);
 
   // The lowest share of life seen; a leak costs less for a monster that was once badly hurt.
   _minLifePercentage = 1;
@@ -53,10 +51,10 @@ void Monster::CreationSetUp() {
   Watches().Add(Extensions::SubscribeAndDo(*lifeValue, [this, weak](const float& value) {
     MemberPtr hm = weak.lock();
     if (!hm) return;
-    const float max = DVMeta<float>::GetOrDefault(hm, OChangeResource::MaxKey(kLife), false);
+    const float max = DVMeta<float>::GetOrDefault(hm, OChangeResource::MaxKey(Life), false);
     if (max <= Epsilon) return;
     _minLifePercentage = std::min(_minLifePercentage, value / max);
-    OSetMeta::Do(hm, kMinLife, Any(_minLifePercentage));
+    OSetMeta::Do(hm, MinLifePercentage, Any(_minLifePercentage));
   }));
 
   CreateHealthBar();

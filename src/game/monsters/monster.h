@@ -20,6 +20,8 @@ class Wave;
 class Monster final : public HeroMonster {
  public:
   static constexpr float SinkSpeed = 0.1f;
+  /// The meta value on a monster's member below which share of its life it cannot be brought.
+  static inline const Name MinLifePercentage{"minLifePercentage"};
 
   bool dead = false;
   /// The wave types whose model pools hold this model.

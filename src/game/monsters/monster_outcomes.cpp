@@ -26,9 +26,6 @@
 namespace tamsel {
 namespace {
 
-const Name kLife("life");
-const Name kPatronLife("patronLife");
-const Name kMinLife("minLifePercentage");
 const Name kNoninteractive("noninteractive");
 const Name kResurrectChance("resurrectChance");
 const Name kDestination("waypointDestination");
@@ -97,9 +94,9 @@ void _OMonsterReachDestination::DoOutcome(const ContextPtr& context) {
   if (!monster) return;
   const MemberPtr member = monster->HM();
   if (monster->patronLifeConsumed > Epsilon) {
-    const float lowest = DVMeta<float>::GetOrDefault(member, kMinLife, false);
+    const float lowest = DVMeta<float>::GetOrDefault(member, Monster::MinLifePercentage, false);
     const float amount = monster->patronLifeConsumed * std::max(lowest, 0.5f);
-    OChangeResource::Do(Context::Make(member, Patron::HM(), context), kPatronLife, -amount);
+    OChangeResource::Do(Context::Make(member, Patron::HM(), context), Patron::Life, -amount);
   }
   SoundController::Play("leak");
   // A leak that ends the run leaves the monster standing, as everything else stands.
@@ -118,9 +115,9 @@ void _OMonsterDie::DoOutcome(const ContextPtr& context) {
 
   const float chance = DVMeta<float>::GetOrDefault(member, kResurrectChance, false);
   if (chance > Epsilon && Random::Value() <= chance) {
-    Share<FloatValue> life = member->Resources().Get(kLife);
+    Share<FloatValue> life = member->Resources().Get(HeroMonster::Life);
     life.obj->SetAndForce(
-        DVMeta<float>::GetOrDefault(member, OChangeResource::MaxKey(kLife), false));
+        DVMeta<float>::GetOrDefault(member, OChangeResource::MaxKey(HeroMonster::Life), false));
     game_required::PlayParticles(member, Name("holyBless"));
     OSetMeta::Do(member, kResurrectChance, Any(chance + ResurrectChanceChange));
     return;

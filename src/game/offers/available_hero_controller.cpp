@@ -8,14 +8,13 @@
 #include "framework/values/meta_reader.h"
 #include "game/controller/tamsel_game_controller.h"
 #include "game/patron/patron.h"
+#include "game/waves/wave_controller.h"
 #include "platform/core/error.h"
 #include "platform/core/random.h"
 
 namespace tamsel {
 namespace {
 
-const Name kWaveStart("waveStart");
-const Name kWaveNumber("waveNumber");
 const Name kBonusHeroRarity("bonusHeroRarity%");
 
 // A start-up fill whose draws keep adding nothing (a bonus that lowers the rarity-0 chance)
@@ -84,8 +83,9 @@ void AvailableHeroController::FirstFrame() {
          !_potentialHeroes.Empty() && emptyDraws < MaxEmptyFillDraws) {
     if (!AddRandomHero()) ++emptyDraws;
   }
-  _watches.Add(ENamedTrigger::Subscribe(
-      kWaveStart, [this](const MemberPtr& caller) { AddRandomHeroesForNextWave(caller); }));
+  _watches.Add(ENamedTrigger::Subscribe(WaveController::WaveStart, [this](const MemberPtr& caller) {
+    AddRandomHeroesForNextWave(caller);
+  }));
 }
 
 void AvailableHeroController::Destroyed() {
@@ -121,7 +121,8 @@ void AvailableHeroController::RecalculateHeroAvailability() {
 }
 
 void AvailableHeroController::AddRandomHeroesForNextWave(const MemberPtr&) {
-  int current = DVMeta<int>::GetOrDefault(TamselGameController::HM(), kWaveNumber, false);
+  int current = DVMeta<int>::GetOrDefault(TamselGameController::HM(),
+                                          TamselGameController::WaveNumber, false);
   if (current == 0) return;
   _curWaveNumber = current + 1;
   RecalculateHeroAvailability();

@@ -14,11 +14,7 @@
 #include "services/localisation/text_lookup.h"
 
 namespace tamsel {
-namespace {
-
-const Name kGold("gold");
-
-}  // namespace
+namespace {}  // namespace
 
 int ElementLevelButton::Level() const {
   return DVMeta<int>::GetOrDefault(Patron::HM(), element.Get().LevelKey(), false);
@@ -35,9 +31,9 @@ bool ElementLevelButton::Buy() {
   int level = Level();
   if (level >= MaxLevel()) return false;
   float cost = Price();
-  if (DVResource::GetOrDefault(Patron::HM(), kGold) < cost) return false;
+  if (DVResource::GetOrDefault(Patron::HM(), Patron::Gold) < cost) return false;
   // A price is paid as it stands: no change modifier of the Patron's applies to it.
-  OChangeResource::Do(Context::Make(Patron::HM(), Patron::HM()), kGold, -cost, 1, true);
+  OChangeResource::Do(Context::Make(Patron::HM(), Patron::HM()), Patron::Gold, -cost, 1, true);
   OSetMeta::Do(Patron::HM(), element.Get().LevelKey(), Any(level + 1));
   return true;
 }
@@ -47,7 +43,7 @@ void ElementLevelButton::FirstFrame() {
       DVMeta<int>::GetOrDefaultReactive(Patron::HM(), element.Get().LevelKey());
   _watches.Add(Extensions::SubscribeAndDo(*level.obj, [this](int) { Show(); }));
   _watches.Add(std::move(level).ToDisposable());
-  ReactiveShare<float> gold = DVResource::GetOrDefaultReactive(Patron::HM(), kGold);
+  ReactiveShare<float> gold = DVResource::GetOrDefaultReactive(Patron::HM(), Patron::Gold);
   _watches.Add(gold.obj->Subscribe([this](float) { Show(); }));
   _watches.Add(std::move(gold).ToDisposable());
 }
@@ -63,7 +59,7 @@ void ElementLevelButton::Show() {
     priceText->text = atMax ? LC::Do("elementLevel_max") : CF::Do("elementLevel_price", cost);
   }
   if (button) {
-    button->interactable = !atMax && DVResource::GetOrDefault(Patron::HM(), kGold) >= cost;
+    button->interactable = !atMax && DVResource::GetOrDefault(Patron::HM(), Patron::Gold) >= cost;
   }
 }
 

@@ -15,9 +15,6 @@
 namespace tamsel {
 namespace {
 
-const Name kGold("gold");
-const Name kPatronLife("patronLife");
-const Name kPopulation("population");
 const Name kMaxPopulation("maxCalculated_population");
 
 }  // namespace
@@ -28,10 +25,10 @@ void Patron::Created() {
   _instance = this;
   _hm = Extensions::GetHM(&GetObject());
   TamselGameController& controller = TamselGameController::Get();
-  _hm->InitMaxResource(kPopulation, static_cast<float>(controller.maxPopulation), nullptr, true);
+  _hm->InitMaxResource(Population, static_cast<float>(controller.maxPopulation), nullptr, true);
   ContextPtr self = Context::Make(_hm, _hm);
-  OChangeResource::Do(self, kGold, controller.startingGold);
-  OChangeResource::Do(self, kPatronLife, controller.startingPatronLife);
+  OChangeResource::Do(self, Gold, controller.startingGold);
+  OChangeResource::Do(self, Life, controller.startingPatronLife);
   for (const auto& [element, level] : controller.startingElements) {
     const Element& asset = ElementRef{element}.Get();
     OSetMeta::Do(_hm, asset.LevelKey(), Any(level));
@@ -45,7 +42,7 @@ void Patron::Destroyed() {
 }
 
 void PopulationCounter::FirstFrame() {
-  _population = DVResource::GetOrDefault(Patron::HM(), kPopulation);
+  _population = DVResource::GetOrDefault(Patron::HM(), Patron::Population);
   _maxPopulation = DVMeta<float>::GetOrDefault(Patron::HM(), kMaxPopulation, false);
 }
 

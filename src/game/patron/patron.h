@@ -20,6 +20,8 @@ class Patron final : public Component {
   /// Kept after the scene unloads, until the next Patron's set-up.
   static const MemberPtr& HM() { return _hm; }
   static bool Ready() { return _instance && _instance->_ready; }
+  /// The resources on the Patron's member.
+  static inline const Name Gold{"gold"}, Life{"patronLife"}, Population{"population"};
   /// Raised once the starting values are written.
   static inline Callbacks<> onReady;
 

@@ -9,6 +9,7 @@
 #include "framework/outcomes/o_set_meta.h"
 #include "framework/reactive_commons.h"
 #include "framework/values/meta_reader.h"
+#include "game/combat/calc.h"
 #include "game/controller/tamsel_game_controller.h"
 #include "game/units/hero.h"
 #include "platform/animation/animator.h"
@@ -19,7 +20,6 @@ namespace {
 
 const Name kEngaged("engaged");
 const Name kAttackSpeed("attackSpeed");
-const Name kCooldownRatePct("cooldownRate%"), kCooldownRateMul("cooldownRate*");
 
 template <class E>
 void SetOn(E* event, HeroHelper::Precondition& precondition, HeroHelper::Condition& condition) {
@@ -132,8 +132,8 @@ void HeroHelper::MaintainAnimatorAttackSpeed(Hero& hero) {
 
 void HeroHelper::MaintainAnimatorAttackSpeed(Hero& hero, CategorySetPtr categories) {
   const MemberPtr& hm = hero.HM();
-  Share<FloatValue> pct = hm->Ivs().GetReactive(kCooldownRatePct, categories);
-  Share<FloatValue> mul = hm->Ivs().GetReactive(kCooldownRateMul, categories);
+  Share<FloatValue> pct = hm->Ivs().GetReactive(Calc::CooldownRatePct, categories);
+  Share<FloatValue> mul = hm->Ivs().GetReactive(Calc::CooldownRateMul, categories);
   Ref<Animator> animator = hero.animator;
   std::weak_ptr<ReactiveValue<float>> weakPct = pct.obj, weakMul = mul.obj;
   auto update = [animator, weakPct, weakMul] {

@@ -21,16 +21,13 @@
 namespace tamsel {
 namespace {
 
-const Name kHero("hero");
 const Name kHeroButtonsUsed("heroButtonsUsed");
 const Name kBeingReplaced("beingReplaced");
 const Name kJustUpgraded("justUpgraded");
-const Name kSelectedHero("selectedHero");
-const Name kGold("gold"), kPopulation("population");
 
 using ContextAction = std::function<void(const ContextPtr&)>;
 
-bool Flag(const MemberPtr& hm, Name key) { return DVMeta<bool>::GetOrDefault(hm, key, false); }
+bool MetaFlag(const MemberPtr& hm, Name key) { return DVMeta<bool>::GetOrDefault(hm, key, false); }
 
 void ChangePatron(Name resource, float amount) {
   OChangeResource::Do(Context::Make(nullptr, Patron::HM()), resource, amount);
@@ -50,9 +47,9 @@ void Hero::CreationSetUp() {
     footprint->size = Vec3(Size, 0, Size);
 
   PrepareHeroButtons();
-  OSetMeta::Do(hm, kHero, Any(Ref<Hero>(this)));
+  OSetMeta::Do(hm, Self, Any(Ref<Hero>(this)));
 
-  if (Flag(hm, kBeingReplaced)) {
+  if (MetaFlag(hm, kBeingReplaced)) {
     const auto& items = _base->Items();
     for (size_t i = items.Count(); i > static_cast<size_t>(data.ItemLimit()); --i)
       game_required::UnassignItem(items[i - 1]);
@@ -61,7 +58,7 @@ void Hero::CreationSetUp() {
       if (MemberPtr member = weak.lock()) OSetMeta::Do(member, kBeingReplaced, Any());
     }));
   }
-  if (Flag(hm, kJustUpgraded)) {
+  if (MetaFlag(hm, kJustUpgraded)) {
     OSetMeta::Do(hm, kJustUpgraded, Any());
     Ref<HeroBase> base = _base;
     Watches().Add(Scheduler::Get().NextFrame([base] {
@@ -102,7 +99,7 @@ void Hero::PrepareHeroButtons() {
 }
 
 void Hero::Destroyed() {
-  bool replaced = hm && !hm->Destroyed() && Flag(hm, kBeingReplaced);
+  bool replaced = hm && !hm->Destroyed() && MetaFlag(hm, kBeingReplaced);
   if (replaced) {
     SoundController::Play("coinsLarge");
     if (!HMBehaviour::ApplicationQuiting) {
@@ -123,8 +120,8 @@ void Hero::Sell(const ContextPtr&) {
   std::vector<HeroBase::ItemPtr> items = _base->Items().Items();
   for (const HeroBase::ItemPtr& item : items) game_required::DepositItem(item);
   _base->GetObject().Destroy();
-  ChangePatron(kGold, data.SummonCostChain() * TamselGameController::SellGoldRatio());
-  ChangePatron(kPopulation, -data.SummonPopulationCost());
+  ChangePatron(Patron::Gold, data.SummonCostChain() * TamselGameController::SellGoldRatio());
+  ChangePatron(Patron::Population, -data.SummonPopulationCost());
   SoundController::Play("coinsLarge");
 }
 
@@ -135,10 +132,10 @@ void Hero::Upgrade(const ContextPtr&) {
   OSetMeta::Do(hm, kJustUpgraded, Any(true));
   Object& base = *GetObject().Parent();
   GetObject().Destroy();
-  ChangePatron(kGold, -next.SummonCost());
+  ChangePatron(Patron::Gold, -next.SummonCost());
   InstantiateTier(next, base);
   if (MemberPtr ui = game_required::InterfaceMember())
-    OSetMeta::Do(ui, kSelectedHero, Any(MemberPtr()));
+    OSetMeta::Do(ui, game_required::SelectedHero, Any(MemberPtr()));
 }
 
 void Hero::InstantiateTier(const HeroData& tier, Object& base) { Instantiate(tier.Hero(), &base); }

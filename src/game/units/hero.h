@@ -32,6 +32,10 @@ class Hero : public HeroMonster {
  public:
   /// The footprint of a hero on the grid, on both horizontal axes.
   static constexpr int Size = 3;
+  /// The meta value on a hero's member that holds its level.
+  static inline const Name Level{"level"};
+  /// The meta value on a hero's member that refers to the hero itself.
+  static inline const Name Self{"hero"};
 
   /// The current attack target and hero target; the hero types set them.
   std::shared_ptr<const ReadOnlyReactive<MemberPtr>> TargetMonster;

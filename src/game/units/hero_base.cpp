@@ -19,12 +19,11 @@ namespace {
 
 const Name kLevel("level");
 const Name kExperience("experience");
-const Name kLevelCap("levelCap+");
-const Name kSelectedHero("selectedHero");
 const Name kLevelStyle("level");
 
 void Select(const MemberPtr& hero) {
-  if (MemberPtr ui = game_required::InterfaceMember()) OSetMeta::Do(ui, kSelectedHero, Any(hero));
+  if (MemberPtr ui = game_required::InterfaceMember())
+    OSetMeta::Do(ui, game_required::SelectedHero, Any(hero));
 }
 
 }  // namespace
@@ -35,7 +34,7 @@ void HeroBase::Created() {
 }
 
 void HeroBase::FirstFrame() {
-  Share<FloatValue> cap = _hm->Ivs().GetReactive(kLevelCap);
+  Share<FloatValue> cap = _hm->Ivs().GetReactive(Calc::LevelCapBonus);
   _levelCap = cap.obj;
   _watches.Add(_levelCap->SubscribeChanges([this](const float&) { EvaluateLevel(); }));
   _watches.Add(std::move(cap).ToDisposable());
@@ -75,7 +74,7 @@ void HeroBase::Killed(const ContextPtr& context, Monster* monster) {
 
 bool HeroBase::Selected() const {
   MemberPtr ui = game_required::InterfaceMember();
-  return ui && DVMeta<MemberPtr>::GetOrDefault(ui, kSelectedHero, false) == _hm;
+  return ui && DVMeta<MemberPtr>::GetOrDefault(ui, game_required::SelectedHero, false) == _hm;
 }
 
 void HeroBase::OnPointerEnter() {

@@ -25,6 +25,8 @@ class HeroMonster : public Component {
  public:
   /// The kind of unit a check targets.
   using Type = HeroMonsterType;
+  /// The resource on a unit's member that it dies without.
+  static inline const Name Life{"life"};
 
   Ref<Animator> animator;
   MemberPtr hm;

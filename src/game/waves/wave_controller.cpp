@@ -14,12 +14,7 @@
 #include "services/sound/sound_controller.h"
 
 namespace tamsel {
-namespace {
-
-const Name kWaveNumber("waveNumber");
-const Name kWaveStart("waveStart");
-
-}  // namespace
+namespace {}  // namespace
 
 const std::vector<std::string>& WaveController::WaveTypes() {
   static const std::vector<std::string> types{"normal", "swarm", "boss", "flying"};
@@ -240,13 +235,13 @@ void WaveController::Advance(bool immediately) {
     ++_current;
   }
   PrepareWaves();
-  OSetMeta::Do(TamselGameController::HM(), kWaveNumber, Any(_current));
+  OSetMeta::Do(TamselGameController::HM(), TamselGameController::WaveNumber, Any(_current));
   if (first) _nextWaveTimer = std::make_shared<DTime>();
   _nextWaveTimer->seconds = immediately ? 1 : _timeBetweenWaves;
   _nextWaveTimer->Restart(nullptr);
   if (first) {
     _timerWatch = _nextWaveTimer->Elapsed()->SubscribeChanges([](const bool& elapsed) {
-      if (elapsed) ENamedTrigger::Do(kWaveStart);
+      if (elapsed) ENamedTrigger::Do(WaveStart);
     });
   } else {
     Zelvora::SetStat("highestWaveReached", _current + 1);

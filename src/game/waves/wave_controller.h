@@ -27,6 +27,8 @@ class WaveController final : public Component {
  public:
   static constexpr int MaxWave = 120;
   static constexpr int WavesToPreparedAhead = 5;
+  /// The named trigger raised as each wave begins.
+  static inline const Name WaveStart{"waveStart"};
 
   OrderedMap<Name, Sprite> _monsterTypeSprites;
   float _timeBetweenWaves = 10;

@@ -20,7 +20,7 @@
 namespace tamsel {
 namespace {
 
-const Name kDamage("damage"), kBurnTickDamage("burnTickDamage");
+const Name kBurnTickDamage("burnTickDamage");
 const Name kAmountPerTick("amountPerTick"), kTickInterval("tickInterval");
 const Name kOutgoingMultiplier("outgoingMultiplier");
 
@@ -65,11 +65,12 @@ void Archer::CreationSetUp() {
       hero_attack::PrepareAbility(*this, *abilityAttack, tier.AttackCooldown(), &Archer::Attack);
   hero_attack::OnLevel(*this, [ability](Archer& self, float l) {
     const ArcherTier1& data = self.ArcherData();
-    OSetMeta::Do(ability, kDamage, Any(data.AttackDamageBase() + data.AttackDamagePerLevel() * l));
+    OSetMeta::Do(ability, hero_attack::DamageKey,
+                 Any(data.AttackDamageBase() + data.AttackDamagePerLevel() * l));
     OSetMeta::Do(ability, kBurnTickDamage,
                  Any(data.BurnTickDamageBase() + data.BurnTickDamagePerLevel() * l));
   });
-  Damage = hero_attack::Live(*this, ability, kDamage);
+  Damage = hero_attack::Live(*this, ability, hero_attack::DamageKey);
   BurnTickDamage = hero_attack::Live(*this, ability, kBurnTickDamage);
 }
 

@@ -20,7 +20,6 @@
 namespace tamsel {
 namespace {
 
-const Name kDamage("damage"), kAttackTrigger("attack");
 const Name kZerkCooldownRate("berserkCooldownRate"), kZerkCriticalChance("berserkCriticalChance");
 const Name kBuffCooldownRate("cooldownRatePercentage"), kBuffCriticalChance("criticalChanceBonus");
 const Name kBerserkKey("berserk");
@@ -73,13 +72,14 @@ void Berserker::CreationSetUp() {
       hero_attack::PrepareAbility(*this, *abilityAttack, tier.AttackCooldown(), &Berserker::Attack);
   hero_attack::OnLevel(*this, [ability](Berserker& self, float l) {
     const BerserkerTier1& data = self.BerserkerData();
-    OSetMeta::Do(ability, kDamage, Any(data.AttackDamageBase() + data.AttackDamagePerLevel() * l));
+    OSetMeta::Do(ability, hero_attack::DamageKey,
+                 Any(data.AttackDamageBase() + data.AttackDamagePerLevel() * l));
     OSetMeta::Do(ability, kZerkCooldownRate,
                  Any(data.BerserkCooldownRateBase() + data.BerserkCooldownRatePerLevel() * l));
     OSetMeta::Do(ability, kZerkCriticalChance,
                  Any(data.BerserkCriticalChanceBase() + data.BerserkCriticalChancePerLevel() * l));
   });
-  Damage = hero_attack::Live(*this, ability, kDamage);
+  Damage = hero_attack::Live(*this, ability, hero_attack::DamageKey);
   BerserkCooldownRate = hero_attack::Live(*this, ability, kZerkCooldownRate);
   BerserkCriticalChance = hero_attack::Live(*this, ability, kZerkCriticalChance);
 }
@@ -101,7 +101,7 @@ void Berserker::Attack(const ContextPtr& context) {
 void Berserker::StartRepeat(const std::shared_ptr<AttackState>& attack, int index) {
   RollBerserk(attack);
   if (index == 0) {
-    if (Animator* animator = GetAnimator()) animator->SetTrigger(kAttackTrigger);
+    if (Animator* animator = GetAnimator()) animator->SetTrigger(hero_attack::AttackTrigger);
   }
   Ref<Berserker> self(this);
   // The timer ends with the berserker: it checks that it is still there.

@@ -10,6 +10,7 @@
 #include "framework/outcomes/o_set_meta.h"
 #include "framework/values/meta_reader.h"
 #include "game/combat/attack.h"
+#include "game/combat/calc.h"
 #include "heroes/common/hero_attack.h"
 #include "heroes/required.h"
 #include "platform/core/error.h"
@@ -21,10 +22,10 @@
 namespace tamsel {
 namespace {
 
-const Name kDamage("damage"), kDamageBonus("damageBonus");
+const Name kDamageBonus("damageBonus");
 const Name kDamageBonusCategory("damageBonusCategory"), kPhysical("physical");
 const Name kForgeRandomTarget("forgeRandomTarget"), kForgeSpecificTarget("forgeSpecificTarget");
-const Name kForgeTarget("forgeTarget"), kDistance("distance%");
+const Name kForgeTarget("forgeTarget");
 
 /// Made from the first blacksmith of the process: every blacksmith has the same categories.
 struct ForgePieces {
@@ -78,7 +79,7 @@ void Blacksmith::CreationSetUp() {
 
   _forgeRandomTarget = HeroHelper::PrepareStandardTargeter(
       *this, forging.precondition, forgeCondition, *forgeTargeter, tier.ForgeRange(),
-      kForgeRandomTarget, kDistance, HeroMonster::Type::Hero);
+      kForgeRandomTarget, Calc::DistancePct, HeroMonster::Type::Hero);
   ReactiveShare<MemberPtr> specific =
       DVMeta<MemberPtr>::GetOrDefaultReactive(hm, kForgeSpecificTarget);
   _forgeSpecificTarget = specific.obj;
@@ -99,11 +100,12 @@ void Blacksmith::CreationSetUp() {
       hero_attack::PrepareAbility(*this, *abilityForge, tier.ForgeCooldown(), &Blacksmith::Forge);
   hero_attack::OnLevel(*this, [attack, forge](Blacksmith& self, float l) {
     const BlacksmithTier1& data = self.BlacksmithData();
-    OSetMeta::Do(attack, kDamage, Any(data.AttackDamageBase() + data.AttackDamagePerLevel() * l));
+    OSetMeta::Do(attack, hero_attack::DamageKey,
+                 Any(data.AttackDamageBase() + data.AttackDamagePerLevel() * l));
     OSetMeta::Do(forge, kDamageBonus,
                  Any(data.ForgeDamageBonusBase() + data.ForgeDamageBonusPerLevel() * l));
   });
-  Damage = hero_attack::Live(*this, attack, kDamage);
+  Damage = hero_attack::Live(*this, attack, hero_attack::DamageKey);
   ForgeBonusDamage = hero_attack::Live(*this, forge, kDamageBonus);
 }
 

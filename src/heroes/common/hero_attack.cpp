@@ -11,6 +11,7 @@
 #include "framework/values/member_pickers.h"
 #include "framework/values/meta_reader.h"
 #include "game/combat/attack.h"
+#include "game/combat/calc.h"
 #include "game/controller/layers.h"
 #include "game/controller/tamsel_game_controller.h"
 #include "heroes/common/hero_ability.h"
@@ -24,9 +25,9 @@
 namespace tamsel::hero_attack {
 namespace {
 
-const Name kLevel("level"), kCooldown("cooldown"), kAction("action"), kGuid("guid");
-const Name kTarget("target"), kDistance("distance%"), kAttackSpeed("attackSpeed");
-const Name kAttackTrigger("attack"), kTemp("temp");
+const Name kCooldown("cooldown"), kAction("action"), kGuid("guid");
+const Name kTarget("target"), kAttackSpeed("attackSpeed");
+const Name kTemp("temp");
 
 }  // namespace
 
@@ -57,12 +58,12 @@ void PrepareMonsterTargeting(Hero& hero, const MonsterTests& tests, Event* engag
       HeroHelper::ConditionStandardReactive(hm->categories, hm, hm->categories);
   HeroHelper::MaintainAnimatorAttackSpeed(hero);
   if (engager) {
-    HeroHelper::PrepareStandardEngager(hero, tests.precondition, mayAct, *engager, range, kDistance,
-                                       HeroMonster::Type::Monster);
+    HeroHelper::PrepareStandardEngager(hero, tests.precondition, mayAct, *engager, range,
+                                       Calc::DistancePct, HeroMonster::Type::Monster);
   }
   hero.TargetMonster =
       HeroHelper::PrepareStandardTargeter(hero, tests.precondition, mayAct, targeter, range,
-                                          kTarget, kDistance, HeroMonster::Type::Monster);
+                                          kTarget, Calc::DistancePct, HeroMonster::Type::Monster);
 }
 
 MemberPtr PrepareAbility(const Hero& hero, HMBehaviour& ability, float cooldown,
@@ -74,7 +75,7 @@ MemberPtr PrepareAbility(const Hero& hero, HMBehaviour& ability, float cooldown,
 }
 
 void WatchLevel(Hero& hero, std::function<void(float level)> apply) {
-  ReactiveShare<int> level = DVMeta<int>::GetOrDefaultReactive(hero.HM(), kLevel);
+  ReactiveShare<int> level = DVMeta<int>::GetOrDefaultReactive(hero.HM(), Hero::Level);
   hero.Watches().Add(Extensions::SubscribeAndDo(
       *level.obj, [apply = std::move(apply)](int value) { apply(static_cast<float>(value)); }));
   hero.Watches().Add(std::move(level).ToDisposable());
@@ -92,7 +93,7 @@ void FaceTarget(Hero& hero) {
 }
 
 float StartAttackAnimation(Hero& hero) {
-  if (Animator* animator = hero.GetAnimator()) animator->SetTrigger(kAttackTrigger);
+  if (Animator* animator = hero.GetAnimator()) animator->SetTrigger(AttackTrigger);
   return AttackCycle(hero);
 }
 

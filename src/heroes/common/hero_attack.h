@@ -32,6 +32,11 @@ namespace hero_attack {
 
 using LiveFloat = std::shared_ptr<const ReadOnlyReactive<float>>;
 
+/// The meta value on an attack's ability member that holds the damage of one hit.
+inline const Name DamageKey{"damage"};
+/// The animator trigger that plays an attack.
+inline const Name AttackTrigger{"attack"};
+
 [[noreturn]] void ThrowNoTier(const Hero& hero, const HeroDataRef& data, std::string_view kind);
 
 /// `data` as a tier of the hero type whose first tier is `Tier`; anything else is an error that

@@ -7,11 +7,7 @@
 #include "platform/scene/transform.h"
 
 namespace tamsel {
-namespace {
-
-const Name kDamage("damage");
-
-}  // namespace
+namespace {}  // namespace
 
 const CultistTier1& Cultist::CultistData() const {
   return hero_attack::TierOf<CultistTier1>(*this, data, "Cultist");
@@ -30,9 +26,10 @@ void Cultist::CreationSetUp() {
       hero_attack::PrepareAbility(*this, *abilityAttack, tier.AttackCooldown(), &Cultist::Attack);
   hero_attack::OnLevel(*this, [ability](Cultist& self, float l) {
     const CultistTier1& data = self.CultistData();
-    OSetMeta::Do(ability, kDamage, Any(data.AttackDamageBase() + data.AttackDamagePerLevel() * l));
+    OSetMeta::Do(ability, hero_attack::DamageKey,
+                 Any(data.AttackDamageBase() + data.AttackDamagePerLevel() * l));
   });
-  Damage = hero_attack::Live(*this, ability, kDamage);
+  Damage = hero_attack::Live(*this, ability, hero_attack::DamageKey);
 }
 
 void Cultist::Frame() { hero_attack::FaceTarget(*this); }

@@ -11,13 +11,7 @@
 #include "platform/scene/transform.h"
 
 namespace tamsel {
-namespace {
-
-const Name kLevel("level"), kDamage("damage");
-const Name kPermanentDamage("consumingFlamesPermanentDamage");
-const Name kTemporaryDamage("consumingFlamesTemporaryDamage");
-
-}  // namespace
+namespace {}  // namespace
 
 const FireElementalTier1& FireElemental::FireElementalData() const {
   return hero_attack::TierOf<FireElementalTier1>(*this, data, "fire elemental");
@@ -40,9 +34,11 @@ void FireElemental::CreationSetUp() {
 
   // The banked kill damage lives on the hero's member, so it outlasts this tier; every change of
   // it or of the level rewrites the shot's damage at once, also for flames in flight.
-  ReactiveShare<int> level = DVMeta<int>::GetOrDefaultReactive(hm, kLevel);
-  ReactiveShare<float> permanent = DVMeta<float>::GetOrDefaultReactive(hm, kPermanentDamage);
-  ReactiveShare<float> temporary = DVMeta<float>::GetOrDefaultReactive(hm, kTemporaryDamage);
+  ReactiveShare<int> level = DVMeta<int>::GetOrDefaultReactive(hm, Hero::Level);
+  ReactiveShare<float> permanent =
+      DVMeta<float>::GetOrDefaultReactive(hm, HeroAbilityConsumingFlames::PermanentDamage);
+  ReactiveShare<float> temporary =
+      DVMeta<float>::GetOrDefaultReactive(hm, HeroAbilityConsumingFlames::TemporaryDamage);
   _level = level.obj;
   _permanentDamage = permanent.obj;
   _temporaryDamage = temporary.obj;
@@ -56,7 +52,7 @@ void FireElemental::CreationSetUp() {
   Watches().Add(std::move(permanent).ToDisposable());
   Watches().Add(std::move(temporary).ToDisposable());
 
-  Damage = hero_attack::Live(*this, ability, kDamage);
+  Damage = hero_attack::Live(*this, ability, hero_attack::DamageKey);
 
   hero_ability::Prepare(*this, *abilityConsumingFlames);
   auto* flames = abilityConsumingFlames->GetObject().GetComponent<HeroAbilityConsumingFlames>();
@@ -73,7 +69,7 @@ void FireElemental::UpdateDamage() {
   float l = static_cast<float>(_level->Value());
   float damage = data.AttackDamageBase() + data.AttackDamagePerLevel() * l +
                  _permanentDamage->Value() + _temporaryDamage->Value();
-  OSetMeta::Do(abilityAttack->hm_Unsafe, kDamage, Any(damage));
+  OSetMeta::Do(abilityAttack->hm_Unsafe, hero_attack::DamageKey, Any(damage));
 }
 
 void FireElemental::Frame() { hero_attack::FaceTarget(*this); }

@@ -16,8 +16,6 @@ namespace tamsel {
 namespace {
 
 const Name kHasPermanent("hasPermanentConsumingFlames");
-const Name kPermanentDamage("consumingFlamesPermanentDamage");
-const Name kTemporaryDamage("consumingFlamesTemporaryDamage");
 /// Seconds: longer than any flight from a monster in reach to the hero.
 constexpr float kFlightLimit = 2.5f;
 
@@ -60,8 +58,8 @@ void HeroAbilityConsumingFlames::Consume(const ContextPtr& context, Monster*) {
     OSetMeta::Do(_heroHM, kHasPermanent, Any(true));
     if (!permanentBuff.Empty()) Instantiate(permanentBuff.Get(), &_heroHM->GameObject());
   }
-  AddToMeta(_heroHM, kPermanentDamage, DamagePerKill * PermanentPercentage);
-  AddToMeta(_heroHM, kTemporaryDamage, DamagePerKill * (1 - PermanentPercentage));
+  AddToMeta(_heroHM, PermanentDamage, DamagePerKill * PermanentPercentage);
+  AddToMeta(_heroHM, TemporaryDamage, DamagePerKill * (1 - PermanentPercentage));
 
   const MemberPtr& monster = context ? context->dest : nullptr;
   if (!monster || consumeProjectile.Empty()) return;

@@ -22,6 +22,9 @@ class HeroAbilityConsumingFlames final : public Component {
   /// Set by the fire elemental at its creation.
   float DamagePerKill = 0;
   float PermanentPercentage = 0;
+  /// The damage metas the kills add up on the hero's member.
+  static inline const Name PermanentDamage{"consumingFlamesPermanentDamage"},
+      TemporaryDamage{"consumingFlamesTemporaryDamage"};
 
   TemplateRef consumeProjectile;
   TemplateRef permanentBuff;

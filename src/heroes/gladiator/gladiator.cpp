@@ -17,8 +17,6 @@
 namespace tamsel {
 namespace {
 
-const Name kDamage("damage");
-
 /// The two strokes: the first falls from upper right, the second from upper left.
 const Quat& FirstSlashRotation() {
   static const Quat rotation = EulerDegrees(Vec3(120, 90, 0));
@@ -59,9 +57,10 @@ void Gladiator::CreationSetUp() {
       hero_attack::PrepareAbility(*this, *abilityAttack, tier.AttackCooldown(), &Gladiator::Attack);
   hero_attack::OnLevel(*this, [ability](Gladiator& self, float l) {
     const GladiatorTier1& data = self.GladiatorData();
-    OSetMeta::Do(ability, kDamage, Any(data.AttackDamageBase() + data.AttackDamagePerLevel() * l));
+    OSetMeta::Do(ability, hero_attack::DamageKey,
+                 Any(data.AttackDamageBase() + data.AttackDamagePerLevel() * l));
   });
-  Damage = hero_attack::Live(*this, ability, kDamage);
+  Damage = hero_attack::Live(*this, ability, hero_attack::DamageKey);
 }
 
 void Gladiator::Frame() { hero_attack::FaceTarget(*this); }

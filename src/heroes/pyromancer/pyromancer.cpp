@@ -5,6 +5,7 @@
 #include "framework/hierarchy/hm_projectile.h"
 #include "framework/outcomes/o_set_meta.h"
 #include "game/combat/attack.h"
+#include "game/combat/calc.h"
 #include "game/controller/tamsel_game_controller.h"
 #include "heroes/common/hero_ability.h"
 #include "heroes/common/hero_attack.h"
@@ -16,7 +17,7 @@
 namespace tamsel {
 namespace {
 
-const Name kDamage("damage"), kCooldownRate("cooldownRate"), kDistance("distance%");
+const Name kCooldownRate("cooldownRate");
 const Name kExplosionParticle("fireExplosion"), kHitParticle("firePuff");
 
 }  // namespace
@@ -40,10 +41,11 @@ void Pyromancer::CreationSetUp() {
   MemberPtr fervor = hero_ability::Prepare(*this, *abilityFervor);
   hero_attack::OnLevel(*this, [ability, fervor](Pyromancer& self, float l) {
     const PyromancerTier1& data = self.PyromancerData();
-    OSetMeta::Do(ability, kDamage, Any(data.AttackDamageBase() + data.AttackDamagePerLevel() * l));
+    OSetMeta::Do(ability, hero_attack::DamageKey,
+                 Any(data.AttackDamageBase() + data.AttackDamagePerLevel() * l));
     OSetMeta::Do(fervor, kCooldownRate, Any(data.FervorCooldownRatePerLevel() * l));
   });
-  Damage = hero_attack::Live(*this, ability, kDamage);
+  Damage = hero_attack::Live(*this, ability, hero_attack::DamageKey);
   FervorCooldownRate = hero_attack::Live(*this, fervor, kCooldownRate);
 }
 
@@ -56,7 +58,7 @@ void Pyromancer::Destroyed() {
 
 void Pyromancer::Attack(const ContextPtr& context) {
   if (!_attackRangeIv && context->src) {
-    _attackRangeIv = context->src->Ivs().GetReactive(kDistance, context->src->categories);
+    _attackRangeIv = context->src->Ivs().GetReactive(Calc::DistancePct, context->src->categories);
   }
   hero_attack::ReleaseAimed(*this, context, AttackPoint,
                             [this](const ContextPtr& target) { Shoot(target); });

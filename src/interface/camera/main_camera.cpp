@@ -26,7 +26,6 @@ namespace tamsel {
 
 namespace {
 
-const Name kSelectedHero("selectedHero");
 // Below this squared length (in screen fractions) the pointer has not moved since the press.
 constexpr float kStill = 9.99999944e-11f;
 
@@ -169,7 +168,8 @@ void MainCamera::Created() {
 
 void MainCamera::FirstFrame() {
   if (UIController::HM) {
-    auto selected = DVMeta<MemberPtr>::GetOrDefaultReactive(UIController::HM, kSelectedHero);
+    auto selected =
+        DVMeta<MemberPtr>::GetOrDefaultReactive(UIController::HM, UIController::SelectedHero);
     _watches.Add(Extensions::SubscribeAndDo(*selected.obj,
                                             [this](const MemberPtr& hero) { GlideTo(hero); }));
     _watches.Add(std::move(selected).ToDisposable());

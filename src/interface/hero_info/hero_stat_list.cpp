@@ -17,8 +17,6 @@
 namespace tamsel {
 namespace {
 
-const Name kLevel("level");
-
 CategorySetPtr Only(Name category) { return std::make_shared<CategorySet>(CategorySet{category}); }
 
 HeroStatList::Iv Row(const char* key, const char* resource, const char* category, bool skip,
@@ -109,8 +107,8 @@ void HeroStatList::Prepare(const HeroData&, Hero* hero) {
 
   const MemberPtr& hm = hero->HM();
   if (_level) {
-    _level->text =
-        CF::Do("value_of_value", DVMeta<int>::GetOrDefault(hm, kLevel, false), Calc::LevelCap(hm));
+    _level->text = CF::Do("value_of_value", DVMeta<int>::GetOrDefault(hm, Hero::Level, false),
+                          Calc::LevelCap(hm));
   }
   for (const Iv& iv : Ivs()) {
     float base = iv.GetValue(hm);

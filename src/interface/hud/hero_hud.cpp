@@ -7,6 +7,7 @@
 #include "framework/scene_statics.h"
 #include "framework/values/meta_reader.h"
 #include "game/controller/tamsel_game_controller.h"
+#include "game/units/hero.h"
 #include "interface/hud/hero_summary.h"
 #include "interface/input/ui_controller.h"
 #include "platform/data/template.h"
@@ -19,8 +20,6 @@
 namespace tamsel {
 namespace {
 
-const Name kSelectedHero("selectedHero");
-const Name kHero("hero");
 const Name kHeroButtonsUsed("heroButtonsUsed");
 
 }  // namespace
@@ -36,7 +35,8 @@ void HeroHUD::Created() {
 void HeroHUD::FirstFrame() {
   _thisHM = Extensions::GetHM(&GetObject());
   if (!UIController::HM) return;
-  auto selected = DVMeta<MemberPtr>::GetOrDefaultReactive(UIController::HM, kSelectedHero);
+  auto selected =
+      DVMeta<MemberPtr>::GetOrDefaultReactive(UIController::HM, UIController::SelectedHero);
   _watches.Add(Extensions::SubscribeAndDo(
       *selected.obj, [this](const MemberPtr& member) { ProcessSelected(member); }));
   _watches.Add(std::move(selected).ToDisposable());
@@ -49,7 +49,8 @@ void HeroHUD::Destroyed() {
 }
 
 void HeroHUD::Deselect(const ContextPtr&) {
-  if (UIController::HM) OSetMeta::Do(UIController::HM, kSelectedHero, Any(MemberPtr()));
+  if (UIController::HM)
+    OSetMeta::Do(UIController::HM, UIController::SelectedHero, Any(MemberPtr()));
 }
 
 void HeroHUD::ProcessSelected(const MemberPtr& selected) {
@@ -61,7 +62,8 @@ void HeroHUD::ProcessSelected(const MemberPtr& selected) {
   }
   _hero = selected && !selected->Destroyed() ? selected : nullptr;
   if (_thisHM) {
-    OSetMeta::Do(_thisHM, kHero, _hero ? DVMeta<Any>::GetOrDefault(_hero, kHero, false) : Any());
+    OSetMeta::Do(_thisHM, Hero::Self,
+                 _hero ? DVMeta<Any>::GetOrDefault(_hero, Hero::Self, false) : Any());
   }
   if (!_hero || !CanActivate()) {
     DestroyCircle();

@@ -5,6 +5,7 @@
 #include "framework/values/state_readers.h"
 #include "game/combat/calc.h"
 #include "game/controller/tamsel_game_controller.h"
+#include "game/units/hero.h"
 #include "interface/menus/menu_hero_details_controller.h"
 #include "platform/data/type.h"
 #include "platform/scene/object.h"
@@ -13,7 +14,7 @@
 
 namespace tamsel {
 namespace {
-const Name kHero("hero"), kLevel("level"), kExperience("experience");
+const Name kExperience("experience");
 }
 
 void HeroSummary::Prepare(const MemberPtr& member) {
@@ -29,7 +30,7 @@ void HeroSummary::Destroyed() {
 
 void HeroSummary::Show(const MemberPtr& member) {
   _disp.Dispose();
-  _hero = DVMeta<Ref<Hero>>::GetOrDefault(member, kHero, false);
+  _hero = DVMeta<Ref<Hero>>::GetOrDefault(member, Hero::Self, false);
   if (!_hero) return;
   const HeroData& data = _hero->Data();
   if (frame) {
@@ -44,7 +45,7 @@ void HeroSummary::Show(const MemberPtr& member) {
     icon->sprite = data.Icon();
   }
 
-  auto level = DVMeta<int>::GetOrDefaultReactive(member, kLevel);
+  auto level = DVMeta<int>::GetOrDefaultReactive(member, Hero::Level);
   auto cap = Calc::LevelCapReactive(member);
   auto experience = DVResource::GetOrDefaultReactive(member, kExperience);
   _disp.Add(Extensions::SubscribeAndDo(*level.obj, [this](const int& value) {

@@ -13,7 +13,7 @@
 namespace tamsel {
 namespace {
 
-const Name kGold("gold"), kWaveNumber("waveNumber"), kElement("element");
+const Name kElement("element");
 const Name kSummonCost("summonCost"), kSummonWave("summonWaveNumber"),
     kSummonElementLevel("summonElementLevel");
 
@@ -41,13 +41,13 @@ void HeroUpgradeButton::Enabled() {
   if (!patron || !game) return;
   if (!_watching) {
     _watching = true;
-    auto gold = DVResource::GetOrDefaultReactive(patron, kGold);
+    auto gold = DVResource::GetOrDefaultReactive(patron, Patron::Gold);
     _disps.Add(Extensions::SubscribeAndDo(*gold.obj, [this](const float& value) {
       _curGold = value;
       SetInteractable();
     }));
     _disps.Add(std::move(gold).ToDisposable());
-    auto wave = DVMeta<int>::GetOrDefaultReactive(game, kWaveNumber);
+    auto wave = DVMeta<int>::GetOrDefaultReactive(game, TamselGameController::WaveNumber);
     _disps.Add(Extensions::SubscribeAndDo(*wave.obj, [this](const int& value) {
       _curWaveNumber = value;
       SetInteractable();

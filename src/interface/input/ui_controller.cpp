@@ -2,6 +2,7 @@
 
 #include "framework/events/named_trigger.h"
 #include "framework/extensions.h"
+#include "framework/outcomes/o_set_meta.h"
 #include "framework/scene_statics.h"
 #include "game/controller/layers.h"
 #include "game/controller/tamsel_game_controller.h"
@@ -62,6 +63,12 @@ void UIController::ProcessInput(const ContextPtr&) {
   }
 }
 
+void UIController::SelectHero(HeroBase* hero) {
+  if (!HM) return;
+  MemberPtr member = hero ? Extensions::GetHM(&hero->GetObject()) : nullptr;
+  OSetMeta::Do(HM, SelectedHero, Any(member));
+}
+
 void UIController::FocusHero(const MemberPtr& hero) {
   HoveredHero = hero ? hero->GameObject().GetComponent<HeroBase>() : nullptr;
 }
@@ -73,7 +80,7 @@ void UIController::ClearFocus(const MemberPtr& hero) {
 }
 
 void UIController::NonUITouch() {
-  if (State == Normal) ENamedTrigger::Do(Name("dismissUI"));
+  if (State == Normal) ENamedTrigger::Do(DismissUI);
 }
 
 void UIController::Created() {

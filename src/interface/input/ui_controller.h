@@ -34,6 +34,10 @@ class UIController final : public Component {
 
   /// The member of the nearest host of the controller's object; "selectedHero" lives on it.
   static inline MemberPtr HM;
+  /// The meta value on HM that holds the selected hero's member.
+  static inline const Name SelectedHero{"selectedHero"};
+  /// The named trigger that closes the open panels and clears the selection.
+  static inline const Name DismissUI{"dismissUI"};
   /// "normal", "special" (placing a hero or dragging an item) or "targeting".
   static inline std::string State = Normal;
   static inline bool Pressed = false;
@@ -47,6 +51,8 @@ class UIController final : public Component {
 
   /// Casts the main camera's ray through the pointer against the placement ground.
   static void UpdateGroundPoint();
+  /// Writes the hero's member to SelectedHero; no hero clears the selection.
+  static void SelectHero(HeroBase* hero);
   /// The per-frame input step; data runs it once a frame. The context is ignored.
   void ProcessInput(const ContextPtr& context);
   /// The handlers of "heroMouseEnter" and "heroMouseExit".

@@ -26,7 +26,7 @@
 namespace tamsel {
 namespace {
 
-bool IsPatronJuice(const ItemInstance& copy) {
+bool IsPatronJuiceCopy(const ItemInstance& copy) {
   const auto* juice = dynamic_cast<const Juice*>(&copy.item());
   return juice && juice->IsForPatron();
 }
@@ -110,7 +110,7 @@ void ItemDisplay::Watch() {
   }
   if (_willSellOnRelease) return;
   if (inInventory) {
-    if (!IsPatronJuice(*item) && std::abs(down) > DragDistanceThreshold * t) {
+    if (!IsPatronJuiceCopy(*item) && std::abs(down) > DragDistanceThreshold * t) {
       _watch.Dispose();
       CreateDragger();
       return;

@@ -25,15 +25,6 @@
 #include "platform/scene/schedule.h"
 
 namespace tamsel {
-namespace {
-
-void SelectHero(HeroBase* hero) {
-  if (!UIController::HM) return;
-  MemberPtr member = hero ? Extensions::GetHM(&hero->GetObject()) : nullptr;
-  OSetMeta::Do(UIController::HM, Name("selectedHero"), Any(member));
-}
-
-}  // namespace
 
 void ItemDragger::Enabled() {
   _subscriptions.Add(ConfirmCancelButtons::onConfirm.Add([this] { DoTransfer(); }));
@@ -160,7 +151,7 @@ void ItemDragger::Destroyed() {
   if (!source) {
     Inventory::Reopen();
   } else {
-    SelectHero(source.Get());
+    UIController::SelectHero(source.Get());
   }
 }
 

@@ -21,15 +21,6 @@
 #include "services/sound/sound_controller.h"
 
 namespace tamsel {
-namespace {
-
-void SelectHero(HeroBase* hero) {
-  if (!UIController::HM) return;
-  MemberPtr member = hero ? Extensions::GetHM(&hero->GetObject()) : nullptr;
-  OSetMeta::Do(UIController::HM, Name("selectedHero"), Any(member));
-}
-
-}  // namespace
 
 HeroBase* ItemSwitcher::Source() {
   return Active && _instance ? _instance->_source.Get() : nullptr;
@@ -64,7 +55,7 @@ void ItemSwitcher::Activate(HeroBase* source, HeroBase* dest,
     self->_itemDisplay = Ref<Object>(&tile);
   }
   HeroHUD::forceCanActivate = true;
-  SelectHero(dest);
+  UIController::SelectHero(dest);
   if (self->_pivot) self->_pivot->SetActive(true);
   SoundController::Play("slide");
 }
@@ -95,7 +86,7 @@ void ItemSwitcher::Dismiss() {
   HeroHUD::forceCanActivate = false;
   if (ItemInfoPopup::Active()) ItemInfoPopup::Deactivate();
   if (!_fromHero) Inventory::Reopen();
-  SelectHero(_source.Get());
+  UIController::SelectHero(_source.Get());
   if (Object* tile = _itemDisplay.Get()) {
     tile->SetParent(nullptr, false);
     tile->Destroy();

@@ -13,13 +13,12 @@
 namespace tamsel {
 namespace {
 
-const Name kSpeed("p_speed");
-
 int SpeedCount() { return static_cast<int>(TamselGameController::TimeScales().size()); }
 
 // An index the controller would not play reads as the first speed here too.
 int Current() {
-  int index = DVMeta<int>::GetOrDefault(TamselGameController::HM(), kSpeed, false);
+  int index =
+      DVMeta<int>::GetOrDefault(TamselGameController::HM(), TamselGameController::Speed, false);
   return index >= 0 && index < SpeedCount() ? index : 0;
 }
 
@@ -33,7 +32,8 @@ void SpeedButton::Created() {
 void SpeedButton::FirstFrame() {
   TamselGameController::EnsureAwake();
   if (!TamselGameController::HM()) return;
-  auto speed = DVMeta<int>::GetOrDefaultReactive(TamselGameController::HM(), kSpeed);
+  auto speed =
+      DVMeta<int>::GetOrDefaultReactive(TamselGameController::HM(), TamselGameController::Speed);
   _watches.Add(Extensions::SubscribeAndDo(*speed.obj, [this](const int&) {
     if (label)
       label->text =
@@ -44,7 +44,8 @@ void SpeedButton::FirstFrame() {
 
 void SpeedButton::Cycle() {
   if (!TamselGameController::HM()) return;
-  OSetMeta::Do(TamselGameController::HM(), kSpeed, Any((Current() + 1) % SpeedCount()));
+  OSetMeta::Do(TamselGameController::HM(), TamselGameController::Speed,
+               Any((Current() + 1) % SpeedCount()));
 }
 
 void SpeedButton::Describe(Type<SpeedButton>& type) {

@@ -18,7 +18,7 @@ namespace {
 
 const Name kDismissPopups("dismissPopups");
 
-RectTransform& OwnRect(Component& component) {
+RectTransform& DisplayRect(Component& component) {
   auto* rect = component.GetObject().GetComponent<RectTransform>();
   if (!rect)
     throw InvalidOperationError(component.GetObject().GetName() + ": needs a RectTransform");
@@ -64,7 +64,7 @@ void MenuItemDisplay::SummonPopup() {
     _popupJustDismissed = false;
     return;
   }
-  if (item) ItemInfoPopup::Activate(*item, OwnRect(*this));
+  if (item) ItemInfoPopup::Activate(*item, DisplayRect(*this));
 }
 
 void MenuItemDisplay::Describe(Type<MenuItemDisplay>& type) {
@@ -138,7 +138,7 @@ void MenuMonsterAbilityDisplay::SummonPopup() {
   details->monsterAbility = ability;
   details->RefreshDisplay();
   if (auto* positioner = details->GetObject().GetComponent<QuadrantPositioner>())
-    positioner->Activate(OwnRect(*this));
+    positioner->Activate(DisplayRect(*this));
 }
 
 void MenuMonsterAbilityDisplay::Describe(Type<MenuMonsterAbilityDisplay>& type) {

@@ -15,10 +15,7 @@
 
 namespace tamsel {
 
-namespace {
-const Name kGold("gold");
-const Name kPopulation("population");
-}  // namespace
+namespace {}  // namespace
 
 void AvailableHeroButton::Init(const tamsel::HeroData& heroData) {
   if (_initd) throw NotSupportedError();
@@ -49,9 +46,9 @@ void AvailableHeroButton::Enabled() {
       }));
       _disp.Add(std::move(share).ToDisposable());
     };
-    watch(DVResource::GetOrDefaultReactive(patron, kGold), &_gold);
-    watch(DVResource::GetOrDefaultReactive(patron, kPopulation), &_curPop);
-    watch(DVMeta<float>::GetOrDefaultReactive(patron, OChangeResource::MaxKey(kPopulation)),
+    watch(DVResource::GetOrDefaultReactive(patron, Patron::Gold), &_gold);
+    watch(DVResource::GetOrDefaultReactive(patron, Patron::Population), &_curPop);
+    watch(DVMeta<float>::GetOrDefaultReactive(patron, OChangeResource::MaxKey(Patron::Population)),
           &_maxPop);
   }
   _ready = true;

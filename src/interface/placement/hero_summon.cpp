@@ -19,9 +19,6 @@ namespace tamsel {
 
 namespace {
 const Name kBeingReplaced("beingReplaced");
-const Name kHero("hero");
-const Name kGold("gold");
-const Name kPopulation("population");
 }  // namespace
 
 void HeroPlacementCircle::SummonHero() {
@@ -36,8 +33,9 @@ void HeroPlacementCircle::SummonHero() {
   float population = offered.SummonPopulationCost();
   float refund = 0;
   Object* base = nullptr;
-  Ref<Hero> leaving =
-      HeroHMToReplace ? DVMeta<Ref<Hero>>::GetOrDefault(HeroHMToReplace, kHero, false) : nullptr;
+  Ref<Hero> leaving = HeroHMToReplace
+                          ? DVMeta<Ref<Hero>>::GetOrDefault(HeroHMToReplace, Hero::Self, false)
+                          : nullptr;
   if (leaving) {
     OSetMeta::Do(HeroHMToReplace, kBeingReplaced, Any(true));
     for (const HeroData* tier = &leaving->Data(); tier; tier = tier->PrevTier()) {
@@ -56,8 +54,10 @@ void HeroPlacementCircle::SummonHero() {
   // The offer bar destroys the button as its entry goes; the list index is its sibling index.
   int index = availableHeroButton->GetObject().SiblingIndex();
   AvailableHeroController::AvailableHeroes().RemoveAt(static_cast<size_t>(index));
-  if (std::abs(refund - cost) > Epsilon) OChangeResource::Do(context, kGold, refund - cost, 1);
-  if (std::abs(population) > Epsilon) OChangeResource::Do(context, kPopulation, population, 1);
+  if (std::abs(refund - cost) > Epsilon)
+    OChangeResource::Do(context, Patron::Gold, refund - cost, 1);
+  if (std::abs(population) > Epsilon)
+    OChangeResource::Do(context, Patron::Population, population, 1);
   End();
 }
 

@@ -19,19 +19,15 @@
 namespace tamsel {
 namespace {
 
-const Name kText("text"), kSprite("sprite"), kSelectedHero("selectedHero");
+const Name kRequestText("text"), kRequestSprite("sprite");
 const Name kPanel("targetSelectionPanel"), kRequester("targetRequester");
 // What the panel reads, passed on as stored: the condition is evaluated by the panel, per
 // candidate, and the functions are called there.
-const Name kRequest[] = {Name("saveTargetTo"),
-                         Name("cantTargetSelf"),
-                         Name("cantTargetNull"),
-                         Name("condition"),
-                         Name("collider"),
-                         kText,
-                         kSprite};
+const Name kRequest[] = {Name("saveTargetTo"), Name("cantTargetSelf"), Name("cantTargetNull"),
+                         Name("condition"),    Name("collider"),       kRequestText,
+                         kRequestSprite};
 
-Any Raw(const MemberPtr& hm, Name key) {
+Any StoredMeta(const MemberPtr& hm, Name key) {
   const AnyValue* entry = hm ? hm->Meta().Peek(key) : nullptr;
   return entry ? (*entry)->Value() : Any();
 }
@@ -40,11 +36,11 @@ Any Raw(const MemberPtr& hm, Name key) {
 
 void TargetPickerButton::Enabled() {
   MemberPtr own = Extensions::GetHM(&GetObject());
-  Any text = Raw(own, kText);
+  Any text = StoredMeta(own, kRequestText);
   if (label && text.Is<std::function<std::string()>>()) {
     label->text = text.As<std::function<std::string()>>()();
   }
-  Any sprite = Raw(own, kSprite);
+  Any sprite = StoredMeta(own, kRequestSprite);
   if (icon && sprite.Is<std::function<Sprite()>>()) {
     icon->sprite = sprite.As<std::function<Sprite()>>()();
   }
@@ -68,9 +64,9 @@ void TargetPickerButton::Pick() {
     const AnyValue* entry = own ? own->Meta().Peek(key) : nullptr;
     if (entry) OSetMeta::Do(request, key, (*entry)->Value(), nullptr, nullptr, false, true);
   }
-  MemberPtr selected = UIController::HM
-                           ? DVMeta<MemberPtr>::GetOrDefault(UIController::HM, kSelectedHero, false)
-                           : nullptr;
+  MemberPtr selected = UIController::HM ? DVMeta<MemberPtr>::GetOrDefault(
+                                              UIController::HM, UIController::SelectedHero, false)
+                                        : nullptr;
   OSetMeta::Do(request, kRequester, Any(selected));
   panel->SetActive(true);
 }

@@ -32,7 +32,6 @@ namespace {
 const Name kTargetRequester("targetRequester"), kSaveTargetTo("saveTargetTo");
 const Name kCantTargetNull("cantTargetNull"), kCantTargetSelf("cantTargetSelf");
 const Name kCondition("condition"), kCollider("collider"), kText("text"), kSprite("sprite");
-const Name kSelectedHero("selectedHero"), kDismissUI("dismissUI");
 
 /// A meta value as it is stored, without conversion; empty when absent.
 Any Raw(const MemberPtr& hm, Name key) {
@@ -48,11 +47,11 @@ Name SaveKey(const MemberPtr& hm) {
 
 MemberPtr Selected() {
   const MemberPtr& ui = UIController::HM;
-  return ui ? DVMeta<MemberPtr>::GetOrDefault(ui, kSelectedHero, false) : nullptr;
+  return ui ? DVMeta<MemberPtr>::GetOrDefault(ui, UIController::SelectedHero, false) : nullptr;
 }
 
 void Select(const MemberPtr& hero) {
-  if (UIController::HM) OSetMeta::Do(UIController::HM, kSelectedHero, Any(hero));
+  if (UIController::HM) OSetMeta::Do(UIController::HM, UIController::SelectedHero, Any(hero));
 }
 
 bool Gone(const MemberPtr& hm) { return !hm || hm->Destroyed() || !hm->HasLiveHost(); }
@@ -78,10 +77,11 @@ void TargetSelectionPanel::Enabled() {
   if (confirmButton) _confirmClick = confirmButton->onClick.Add([this] { SetTarget(); });
   if (cancelButton) _cancelClick = cancelButton->onClick.Add([this] { Disable(); });
 
-  _disp.Add(ENamedTrigger::Subscribe(kDismissUI, [this](const MemberPtr&) { Disable(); }));
+  _disp.Add(
+      ENamedTrigger::Subscribe(UIController::DismissUI, [this](const MemberPtr&) { Disable(); }));
   if (UIController::HM) {
     ReactiveShare<MemberPtr> selected =
-        DVMeta<MemberPtr>::GetOrDefaultReactive(UIController::HM, kSelectedHero);
+        DVMeta<MemberPtr>::GetOrDefaultReactive(UIController::HM, UIController::SelectedHero);
     _disp.Add(Extensions::SubscribeAndDo(
         *selected.obj, [this](const MemberPtr& hero) { ProcessSelectedHero(hero); }));
     _disp.Add(std::move(selected).ToDisposable());
@@ -175,7 +175,7 @@ void TargetSelectionPanel::SetTarget() {
   _didJustSetTarget = true;
   Name key = SaveKey(_self);
   if (_requester && !key.Empty()) OSetMeta::Do(_requester, key, Any(Selected()));
-  ENamedTrigger::Do(kDismissUI, _self);
+  ENamedTrigger::Do(UIController::DismissUI, _self);
 }
 
 void TargetSelectionPanel::Disable() { GetObject().SetActive(false); }

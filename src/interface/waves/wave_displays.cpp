@@ -12,6 +12,7 @@
 #include "game/controller/tamsel_game_controller.h"
 #include "game/waves/wave_controller.h"
 #include "interface/abilities/monster_ability_details.h"
+#include "interface/input/ui_controller.h"
 #include "interface/layout/popup_widgets.h"
 #include "interface/layout/quadrant_positioner.h"
 #include "platform/scene/object.h"
@@ -22,7 +23,7 @@
 namespace tamsel {
 namespace {
 
-const Name kWaveNumber("waveNumber"), kMetaValue("metaValue"), kDismissUI("dismissUI");
+const Name kMetaValue("metaValue");
 
 // Shared by every row of the preview; a new scene starts them afresh.
 struct PreviewShared {
@@ -73,7 +74,7 @@ void WaveDetails::FirstFrame() {
   TamselGameController::EnsureAwake();
   const MemberPtr& game = TamselGameController::HM();
   if (!game) return;
-  auto current = DVMeta<int>::GetOrDefaultReactive(game, kWaveNumber);
+  auto current = DVMeta<int>::GetOrDefaultReactive(game, TamselGameController::WaveNumber);
   Ref<WaveDetails> self(this);
   _watches.Add(Extensions::SubscribeAndDo(*current.obj, [self](const int& value) {
     if (WaveDetails* row = self.Get()) row->UpdateWaveNumber(value);
@@ -153,17 +154,17 @@ bool WaveDetails::PopupShows(int index) const {
 void WaveDetails::PointerDownOnButton(int index) {
   if (index >= 0 && index < AbilityCount() && index < FormulaMonsterMaxAbilities::Max)
     _popupJustDismissed[static_cast<size_t>(index)] = PopupShows(index);
-  ENamedTrigger::Do(kDismissUI);
+  ENamedTrigger::Do(UIController::DismissUI);
 }
 
 void WaveDetails::DisplayMonsterAbilityPopup(int index) {
   if (index < 0 || index >= AbilityCount() || index >= FormulaMonsterMaxAbilities::Max) return;
   if (_popupJustDismissed[static_cast<size_t>(index)]) return;
   if (PopupShows(index)) {
-    ENamedTrigger::Do(kDismissUI);
+    ENamedTrigger::Do(UIController::DismissUI);
     return;
   }
-  ENamedTrigger::Do(kDismissUI);
+  ENamedTrigger::Do(UIController::DismissUI);
   MonsterAbilityDetails* popup = Popup();
   QuadrantPositioner* positioner = Positioner();
   if (!popup || !positioner) return;

@@ -8,6 +8,7 @@
 #include "framework/hierarchy/hm_temp.h"
 #include "framework/values/logic_values.h"
 #include "framework/values/meta_reader.h"
+#include "game/combat/calc.h"
 #include "game/conditions/game_conditions.h"
 #include "game/controller/tamsel_game_controller.h"
 #include "items/model/carrier_can_activate.h"
@@ -19,8 +20,6 @@
 
 namespace tamsel {
 namespace {
-
-const Name kDistance("distance%");
 
 void DisposeAll(std::vector<Disposable>& handles) {
   for (Disposable& handle : handles) handle.Dispose();
@@ -101,7 +100,7 @@ void ItemWithAuraIVs::FirstFrame() {
   _hm = Extensions::GetHM(&GetObject());
   if (_hm) {
     _hm->categories = Categories();
-    Share<FloatValue> range = _hm->Ivs().GetReactive(kDistance, _hm->categories);
+    Share<FloatValue> range = _hm->Ivs().GetReactive(Calc::DistancePct, _hm->categories);
     FloatValue value = range.obj;
     _rangeWatch.Add(std::move(range).ToDisposable());
     Ref<SphereCollider> collider = _collider;

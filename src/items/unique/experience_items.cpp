@@ -18,6 +18,7 @@
 #include "framework/values/member_pickers.h"
 #include "framework/values/meta_reader.h"
 #include "framework/values/state_readers.h"
+#include "game/combat/calc.h"
 #include "game/conditions/game_conditions.h"
 #include "game/controller/tamsel_extensions.h"
 #include "game/controller/tamsel_game_controller.h"
@@ -37,7 +38,7 @@ namespace tamsel {
 namespace {
 
 const Name kExperience("experience"), kLevel("level"), kIsHero("isHero");
-const Name kNoninteractive("noninteractive"), kDistance("distance%");
+const Name kNoninteractive("noninteractive");
 const Name kAboveHead("anchorAboveHead");
 
 template <class T>
@@ -122,7 +123,7 @@ void ExperienceMover::FirstFrame(Item& item, float range, float seconds,
   _own = Extensions::GetHM(&item.GetObject());
   if (_own) {
     _own->categories = std::make_shared<CategorySet>(CategorySet{Name("spell"), Name("item")});
-    Share<FloatValue> scale = _own->Ivs().GetReactive(kDistance, _own->categories);
+    Share<FloatValue> scale = _own->Ivs().GetReactive(Calc::DistancePct, _own->categories);
     FloatValue value = scale.obj;
     _watches.Add(std::move(scale).ToDisposable());
     Ref<SphereCollider> collider = _collider;

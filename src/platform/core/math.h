@@ -26,6 +26,7 @@ inline bool Approximately(float x, float y) {
   return std::fabs(y - x) < tolerance;
 }
 
+inline constexpr float Pi = 3.14159265358979f;
 inline constexpr float Deg2Rad = 0.017453292519943295f;
 inline constexpr float Rad2Deg = 57.29577951308232f;
 

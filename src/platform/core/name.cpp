@@ -11,7 +11,7 @@ struct NameTable {
   std::unordered_map<std::string_view, uint32_t> ids{{std::string_view(), 0}};
 };
 
-NameTable& Table() {
+NameTable& TheNameTable() {
   static NameTable table;
   return table;
 }
@@ -20,7 +20,7 @@ NameTable& Table() {
 
 Name::Name(std::string_view text) {
   if (text.empty()) return;
-  NameTable& table = Table();
+  NameTable& table = TheNameTable();
   auto found = table.ids.find(text);
   if (found != table.ids.end()) {
     _id = found->second;
@@ -31,6 +31,6 @@ Name::Name(std::string_view text) {
   table.ids.emplace(stored, _id);
 }
 
-const std::string& Name::Str() const { return Table().texts[_id]; }
+const std::string& Name::Str() const { return TheNameTable().texts[_id]; }
 
 }  // namespace tamsel

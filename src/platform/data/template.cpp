@@ -24,7 +24,7 @@ class BuildScope {
   Scene& _scene;
 };
 
-Object* Walk(Object* from, const std::string& path) {
+Object* WalkPath(Object* from, const std::string& path) {
   size_t start = 0;
   while (from && start <= path.size()) {
     size_t slash = path.find('/', start);
@@ -156,7 +156,7 @@ std::unique_ptr<Template> Template::Build(std::string name, const Doc& doc, Read
   builder.BuildObject(doc, name, nullptr, -1);
   Object* root = made->_root;
   context.ResolveAll([root](const std::string& scope, const std::string& path) {
-    return Walk(Walk(root, scope), path);
+    return WalkPath(WalkPath(root, scope), path);
   });
   uint32_t next = 0;
   for (const PlanObject& object : made->_objects) made->_index.emplace(object.source, next++);

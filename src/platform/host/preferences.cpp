@@ -11,13 +11,13 @@
 namespace tamsel {
 namespace {
 
-using Value = std::variant<int, float, std::string>;
+using PreferenceValue = std::variant<int, float, std::string>;
 
 // The values in memory, read from the storage at the first use. Kept in key order so that the
 // written file does not change from one run to the next.
 struct Store {
   std::unique_ptr<PreferenceStorage> storage;
-  std::map<std::string, Value, std::less<>> values;
+  std::map<std::string, PreferenceValue, std::less<>> values;
   bool loaded = false;
   bool warned = false;
 };
@@ -29,7 +29,8 @@ Store& TheStore() {
 
 // Anything that is not an object of numbers and texts reads as no preferences; single entries of
 // another kind are skipped. A NaN or an infinity was written as null and so is lost.
-void Parse(const std::string& text, std::map<std::string, Value, std::less<>>& values) {
+void ParsePreferences(const std::string& text,
+                      std::map<std::string, PreferenceValue, std::less<>>& values) {
   nlohmann::json json = nlohmann::json::parse(text, nullptr, false);
   if (json.is_discarded() || !json.is_object()) return;
   for (auto& [key, value] : json.items()) {
@@ -47,7 +48,7 @@ void Parse(const std::string& text, std::map<std::string, Value, std::less<>>& v
   }
 }
 
-std::string Serialise(const std::map<std::string, Value, std::less<>>& values) {
+std::string Serialise(const std::map<std::string, PreferenceValue, std::less<>>& values) {
   nlohmann::json json = nlohmann::json::object();
   for (const auto& [key, value] : values) {
     if (const int* i = std::get_if<int>(&value)) {
@@ -67,7 +68,8 @@ Store& Loaded() {
   if (store.loaded) return store;
   store.loaded = true;
   if (!store.storage) store.storage = DefaultPreferenceStorage();
-  if (std::optional<std::string> text = store.storage->Load()) Parse(*text, store.values);
+  if (std::optional<std::string> text = store.storage->Load())
+    ParsePreferences(*text, store.values);
   return store;
 }
 
@@ -87,7 +89,7 @@ T Get(std::string_view key, T fallback) {
   return value ? *value : fallback;
 }
 
-void Set(std::string_view key, Value value) {
+void Set(std::string_view key, PreferenceValue value) {
   Store& store = Loaded();
   auto found = store.values.find(key);
   if (found != store.values.end()) {

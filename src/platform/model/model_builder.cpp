@@ -4,11 +4,10 @@
 #include <cmath>
 
 #include "platform/core/error.h"
+#include "platform/core/math.h"
 
 namespace tamsel {
 namespace {
-
-constexpr float Pi = 3.14159265358979f;
 
 std::vector<Vec2> SphereProfile(int rings) {
   std::vector<Vec2> profile;

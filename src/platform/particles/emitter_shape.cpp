@@ -3,13 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/core/math.h"
 #include "platform/model/skeleton.h"
 #include "platform/render/mesh.h"
 
 namespace tamsel {
-namespace {
-constexpr float Pi = 3.14159265358979f;
-}
 
 float ParticleRandom::Value() {
   // xorshift64*: small, fast and plenty for sparks.

@@ -7,10 +7,10 @@
 
 namespace tamsel {
 namespace {
-uint64_t g_created = 0;
+uint64_t g_agentsCreated = 0;
 }
 
-Agent::Agent() : _creationOrder(++g_created) {}
+Agent::Agent() : _creationOrder(++g_agentsCreated) {}
 
 void Agent::SetDestination(const Vec3& destination) {
   if (!IsActiveAndEnabled()) {

@@ -8,10 +8,10 @@
 
 namespace tamsel {
 namespace {
-uint64_t g_created = 0;
+uint64_t g_collidersCreated = 0;
 }
 
-Collider::Collider() : _creationOrder(++g_created) {}
+Collider::Collider() : _creationOrder(++g_collidersCreated) {}
 
 Collider::~Collider() {
   // Disabled comes before destruction, so this only matters for a system torn down out of order.

@@ -10,13 +10,13 @@ namespace {
 
 Physics* g_physics = nullptr;
 
-void CheckLayer(int layer) {
+void CheckPhysicsLayer(int layer) {
   if (layer < 0 || layer >= Layers::Count) {
     throw ArgumentError("Physics: " + std::to_string(layer) + " is not a layer (0 to 31).");
   }
 }
 
-bool ByCreation(const Collider* a, const Collider* b) {
+bool CollidersByCreation(const Collider* a, const Collider* b) {
   return a->CreationOrder() < b->CreationOrder();
 }
 
@@ -28,7 +28,7 @@ Physics::Physics() {
   // Colliders enabled before the system existed join now, in the order they were made.
   if (!Scene::Exists()) return;
   std::vector<Collider*> existing = Scene::Active().FindComponents<Collider>();
-  std::sort(existing.begin(), existing.end(), ByCreation);
+  std::sort(existing.begin(), existing.end(), CollidersByCreation);
   for (Collider* collider : existing) {
     if (collider->IsActiveAndEnabled() && collider->WasCreated()) Register(*collider);
   }
@@ -102,8 +102,9 @@ std::optional<RaycastHit> Physics::Raycast(const Ray& ray, float maxDistance, La
   ForEachQueried(mask, triggers, [&](Collider& collider) {
     std::optional<ShapeHit> hit = Intersect(collider.WorldShape(), ray, maxDistance);
     if (!hit) return;
-    bool better = !nearest || hit->distance < nearest->distance ||
-                  (hit->distance == nearest->distance && ByCreation(&collider, nearestCollider));
+    bool better =
+        !nearest || hit->distance < nearest->distance ||
+        (hit->distance == nearest->distance && CollidersByCreation(&collider, nearestCollider));
     if (!better) return;
     nearest = RaycastHit{&collider, ray.At(hit->distance), hit->normal, hit->distance};
     nearestCollider = &collider;
@@ -141,7 +142,7 @@ std::vector<Collider*> Physics::OverlapSphere(const Vec3& center, float radius, 
     const Shape& shape = collider.WorldShape();
     if (shape.Bounds().Overlaps(bounds) && Overlap(shape, ball)) out.push_back(&collider);
   });
-  std::sort(out.begin(), out.end(), ByCreation);
+  std::sort(out.begin(), out.end(), CollidersByCreation);
   return out;
 }
 
@@ -157,8 +158,8 @@ std::optional<Penetration> Physics::ComputePenetration(const Collider& a, const 
 }
 
 void Physics::SetLayerCollision(int a, int b, bool collide) {
-  CheckLayer(a);
-  CheckLayer(b);
+  CheckPhysicsLayer(a);
+  CheckPhysicsLayer(b);
   Physics& physics = Current();
   auto& matrix = physics._layerCollisions;
   ++physics._matrixVersion;
@@ -172,8 +173,8 @@ void Physics::SetLayerCollision(int a, int b, bool collide) {
 }
 
 bool Physics::LayersCollide(int a, int b) {
-  CheckLayer(a);
-  CheckLayer(b);
+  CheckPhysicsLayer(a);
+  CheckPhysicsLayer(b);
   return (Current()._layerCollisions[a] >> b) & 1u;
 }
 

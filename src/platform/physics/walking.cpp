@@ -13,7 +13,9 @@ namespace {
 
 Walking* g_walking = nullptr;
 
-bool ByCreation(const Agent* a, const Agent* b) { return a->CreationOrder() < b->CreationOrder(); }
+bool AgentsByCreation(const Agent* a, const Agent* b) {
+  return a->CreationOrder() < b->CreationOrder();
+}
 
 Vec3 Flat(const Vec3& v) { return Vec3(v.x, 0, v.z); }
 
@@ -76,7 +78,8 @@ bool Walking::Exists() { return g_walking != nullptr; }
 void Walking::Register(Agent& agent) {
   if (agent._registered) return;
   agent._registered = true;
-  _agents.insert(std::upper_bound(_agents.begin(), _agents.end(), &agent, ByCreation), &agent);
+  _agents.insert(std::upper_bound(_agents.begin(), _agents.end(), &agent, AgentsByCreation),
+                 &agent);
 }
 
 void Walking::Unregister(Agent& agent) {

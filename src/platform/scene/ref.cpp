@@ -16,7 +16,7 @@ struct SlotTable {
   size_t live = 0;
 };
 
-SlotTable& Table() {
+SlotTable& TheSlotTable() {
   static SlotTable table;
   return table;
 }
@@ -24,7 +24,7 @@ SlotTable& Table() {
 }  // namespace
 
 SceneEntity::SceneEntity() {
-  SlotTable& table = Table();
+  SlotTable& table = TheSlotTable();
   if (table.free.empty()) {
     _slot = static_cast<uint32_t>(table.slots.size());
     table.slots.push_back(Slot{});
@@ -37,7 +37,7 @@ SceneEntity::SceneEntity() {
 }
 
 SceneEntity::~SceneEntity() {
-  SlotTable& table = Table();
+  SlotTable& table = TheSlotTable();
   Slot& slot = table.slots[_slot];
   slot.entity = nullptr;
   if (++slot.generation == 0) slot.generation = 1;  // 0 stays reserved for none
@@ -45,18 +45,18 @@ SceneEntity::~SceneEntity() {
   --table.live;
 }
 
-uint32_t SceneEntity::SlotGeneration() const { return Table().slots[_slot].generation; }
+uint32_t SceneEntity::SlotGeneration() const { return TheSlotTable().slots[_slot].generation; }
 
 namespace detail {
 
 SceneEntity* ResolveSlot(uint32_t index, uint32_t generation) {
-  const SlotTable& table = Table();
+  const SlotTable& table = TheSlotTable();
   if (index >= table.slots.size()) return nullptr;
   const Slot& slot = table.slots[index];
   return slot.generation == generation ? slot.entity : nullptr;
 }
 
-size_t LiveEntityCount() { return Table().live; }
+size_t LiveEntityCount() { return TheSlotTable().live; }
 
 }  // namespace detail
 }  // namespace tamsel

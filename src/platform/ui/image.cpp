@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/core/math.h"
 #include "platform/scene/object.h"
 #include "platform/scene/scene.h"
 
@@ -86,7 +87,6 @@ void Image::EmitFilled(UiMesh& mesh, const Mat4& world, const UiRect& r, const V
     return;
   }
   // A fan from the centre, split at the corners so that each triangle's outer side is straight.
-  constexpr float Pi = 3.14159265f;
   float top = Pi * 0.5f, sweep = amount * 2 * Pi * (fillClockwise ? -1.0f : 1.0f);
   float from = std::min(top, top + sweep), to = std::max(top, top + sweep);
   std::vector<float> cuts{from};

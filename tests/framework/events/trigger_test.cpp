@@ -15,8 +15,6 @@ namespace {
 
 using testing::Manual;
 
-constexpr float kFrame = 0.0625f;  // exact in binary, and below the longest frame
-
 class Triggers : public testing::EngineTest {
  protected:
   Object& unit = scene().CreateObject("unit");
@@ -31,7 +29,7 @@ class Triggers : public testing::EngineTest {
     unit.Destroy();
     Step();
   }
-  void Wait(float seconds) { Step(static_cast<int>(seconds / kFrame), kFrame); }
+  void Wait(float seconds) { Step(static_cast<int>(seconds / ExactFrame), ExactFrame); }
   ContextPtr Ctx() { return Context::Make(member, member); }
   static std::shared_ptr<DTime> Seconds(float seconds) {
     auto timer = std::make_shared<DTime>();

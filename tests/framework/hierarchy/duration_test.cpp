@@ -9,8 +9,6 @@
 namespace tamsel {
 namespace {
 
-constexpr float kFrame = 0.0625f;
-
 class Timers : public testing::EngineTest {
  protected:
   std::shared_ptr<DTime> timer = std::make_shared<DTime>();
@@ -31,16 +29,16 @@ TEST_F(Timers, RunsForItsSecondsOfGameTime) {
   Watch();
   timer->Restart(nullptr);
   EXPECT_FALSE(timer->Elapsed()->Value());
-  Step(3, kFrame);
+  Step(3, ExactFrame);
   EXPECT_FALSE(timer->Elapsed()->Value());
-  Step(1, kFrame);
+  Step(1, ExactFrame);
   EXPECT_EQ(pushes, (std::vector<bool>{false, true}));
   Time::SetScale(0);
   timer->Restart(nullptr);
-  Step(20, kFrame);
+  Step(20, ExactFrame);
   EXPECT_FALSE(timer->Elapsed()->Value());
   Time::SetScale(2);
-  Step(2, kFrame);
+  Step(2, ExactFrame);
   EXPECT_TRUE(timer->Elapsed()->Value());
 }
 
@@ -62,7 +60,7 @@ TEST_F(Timers, AnOffsetPastTheLengthEndsNextFrame) {
   timer->seconds = 0.25f;
   timer->Restart(nullptr, 1);
   EXPECT_FALSE(timer->Elapsed()->Value());
-  Step(1, kFrame);
+  Step(1, ExactFrame);
   EXPECT_TRUE(timer->Elapsed()->Value());
 }
 

@@ -13,8 +13,6 @@
 namespace tamsel {
 namespace {
 
-constexpr float kFrame = 0.0625f;
-
 class Record final : public Outcome {
  public:
   Record(std::vector<std::string>& log, std::string entry) : _log(log), _entry(std::move(entry)) {}
@@ -68,13 +66,13 @@ using Log = std::vector<std::string>;
 TEST_F(Temps, ASecondCreationOfAKeyRefreshesTheFirst) {
   auto first = Make("a", {.duration = Seconds(0.25f), .key = "burn"});
   EXPECT_EQ(Take(), (Log{"a beforeStart", "a play", "a afterStart"}));
-  Step(3, kFrame);
+  Step(3, ExactFrame);
   auto again = Make("b", {.duration = Seconds(0.25f), .key = "burn"});
   EXPECT_EQ(again, first);
   EXPECT_EQ(Take(), Log{"a refreshed"});
-  Step(3, kFrame);  // the refresh restarted the count
+  Step(3, ExactFrame);  // the refresh restarted the count
   EXPECT_FALSE(first->Destroyed());
-  Step(1, kFrame);
+  Step(1, ExactFrame);
   EXPECT_TRUE(first->Destroyed());
   EXPECT_EQ(Take(), (Log{"a beforeStop", "a pause", "a afterStop"}));
 
@@ -91,7 +89,7 @@ TEST_F(Temps, AnOverrideStacksAndTheOneBelowResumes) {
   EXPECT_EQ(top->Overrides, bottom);
   EXPECT_EQ(Take(), (Log{"a beforeStart", "a play", "a afterStart", "a pause", "b beforeStart",
                          "b play", "b afterStart"}));
-  Step(2, kFrame);
+  Step(2, ExactFrame);
   EXPECT_EQ(Take(), (Log{"b beforeStop", "b pause", "b afterStop", "a play"}));
   // The key answers the one below again: a new creation refreshes it.
   EXPECT_EQ(Make("c", {.key = "slow"}), bottom);

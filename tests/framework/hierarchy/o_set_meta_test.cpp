@@ -10,8 +10,6 @@
 namespace tamsel {
 namespace {
 
-constexpr float kFrame = 0.0625f;
-
 /// The source's level, for evaluating on a context.
 class SourceLevel final : public DynamicValue<int> {
  protected:
@@ -53,12 +51,12 @@ TEST_F(MetaWriter, ATemporaryValueGoesWhenItsDurationElapses) {
   Watch("stunned");
   auto context = Context::Make(member, member);
   OSetMeta::Do(member, "stunned", Any(true), context, timer);
-  Step(3, kFrame);
+  Step(3, ExactFrame);
   OSetMeta::Do(member, "stunned", Any(true), context, timer);  // restarts the shared timer
-  Step(3, kFrame);
+  Step(3, ExactFrame);
   EXPECT_EQ(member->Meta().Get("stunned").obj->Value(), Any(true));
   OSetMeta::Do(member, "stunned", Any(true), context, timer, true);  // leaves it running
-  Step(1, kFrame);
+  Step(1, ExactFrame);
   EXPECT_EQ(seen, (std::vector<Any>{Any(true), Any()}));
   watch.Dispose();
   entry.Dispose();

@@ -15,8 +15,6 @@
 namespace tamsel {
 namespace {
 
-constexpr float kFrame = 0.0625f;
-
 class MetaOutcomes : public testing::OutcomeTest {
  protected:
   static Any Meta(const MemberPtr& member, const char* key) {
@@ -54,14 +52,14 @@ TEST_F(MetaOutcomes, SetMetaWithADurationHoldsTheValueOnlyForIt) {
   set.value = Any(true);
   set.duration = Seconds(0.25f);
   set.DoOutcome(Context::Make(nullptr, dest));
-  Step(3, kFrame);
+  Step(3, ExactFrame);
   EXPECT_EQ(Meta(dest, "stunned"), Any(true));
-  Step(1, kFrame);
+  Step(1, ExactFrame);
   EXPECT_FALSE(Meta(dest, "stunned").HasValue());
 
   set.duration_D = testing::Constant<DurationPtr>(Seconds(0.5f));  // wins over `duration`
   set.DoOutcome(Context::Make(nullptr, dest));
-  Step(5, kFrame);
+  Step(5, ExactFrame);
   EXPECT_EQ(Meta(dest, "stunned"), Any(true));
 }
 
@@ -164,7 +162,7 @@ TEST_F(MetaOutcomes, CreateTempMakesAKeyedLabelledEffectThatRefreshesOrStacks) {
   EXPECT_EQ(HierarchyMember::QueryLabel({"g1"}).Size(), 2u);
   EXPECT_EQ(temp->OverriddenBy->Overrides, temp);
 
-  Step(4, kFrame);
+  Step(4, ExactFrame);
   EXPECT_TRUE(HierarchyMember::QueryLabel({"g1"}).Empty());
   create.outcomes = nullptr;
   create.DoOutcome(Context::Make(source, dest));  // no outcomes: nothing made

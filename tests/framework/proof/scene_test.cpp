@@ -14,7 +14,7 @@
 namespace tamsel::testing {
 namespace {
 
-constexpr float kFrame = 1.0f / 60.0f;
+constexpr float kSixtieth = 1.0f / 60.0f;
 
 class Keep : public EngineTest {
  protected:
@@ -34,9 +34,9 @@ class Keep : public EngineTest {
     return unit->Ivs().Get("o_change+", std::make_shared<CategorySet>(*unit->categories), "life");
   }
   void Run(float seconds) {
-    for (int n = static_cast<int>(std::lround(seconds / kFrame)); n > 0; --n) {
-      Step(1, kFrame);
-      now += kFrame;
+    for (int n = static_cast<int>(std::lround(seconds / kSixtieth)); n > 0; --n) {
+      Step(1, kSixtieth);
+      now += kSixtieth;
     }
   }
 
@@ -44,7 +44,7 @@ class Keep : public EngineTest {
   void PlayThrough() {
     now = 0;
     scene().Load("Keep");
-    Step(1, kFrame);
+    Step(1, kSixtieth);
     MemberPtr ghoul = MemberAt("Ghoul"), tower = MemberAt("Tower"), footman = MemberAt("Footman");
     ASSERT_TRUE(ghoul && tower && footman);
     std::vector<Change> changes;
@@ -54,7 +54,7 @@ class Keep : public EngineTest {
     auto life = [&] { return ghoul->Resources().Get("life").obj->Value(); };
 
     // The maximum follows the monster's own "max+", and its life was scaled up with it.
-    Step(1, kFrame);
+    Step(1, kSixtieth);
     EXPECT_FLOAT_EQ(DVMeta<float>::GetOrDefault(ghoul, "maxCalculated_life", false), 120);
     EXPECT_FLOAT_EQ(life(), 120);
 
@@ -71,21 +71,21 @@ class Keep : public EngineTest {
     ASSERT_GE(hits.size(), 4u);
     EXPECT_LT(hits[0], 0.3f);  // the first shot leaves as soon as the target is picked
     for (size_t i = 1; i < hits.size(); ++i) {
-      EXPECT_NEAR(hits[i] - hits[i - 1], 1.0f, 1.5f * kFrame) << "hit " << i;
+      EXPECT_NEAR(hits[i] - hits[i - 1], 1.0f, 1.5f * kSixtieth) << "hit " << i;
     }
     // One poison, refreshed by each hit, ticking once a second from the first hit.
     ASSERT_GE(ticks.size(), 3u);
     for (size_t i = 0; i < ticks.size(); ++i) {
-      EXPECT_NEAR(ticks[i] - hits[0], 1.0f + i, 1.5f * kFrame) << "tick " << i;
+      EXPECT_NEAR(ticks[i] - hits[0], 1.0f + i, 1.5f * kSixtieth) << "tick " << i;
     }
     EXPECT_EQ(scene().Find("Ghoul")->Children().size(), 1u);  // the poison's one instance
 
     // The footman walks into the rally and out again.
     footman->GameObject().transform.SetPosition(Vec3(-2, 0, 0));
-    Run(2 * kFrame);
+    Run(2 * kSixtieth);
     EXPECT_FLOAT_EQ(Rally(footman), -5);
     footman->GameObject().transform.SetPosition(Vec3(-40, 0, 0));
-    Run(2 * kFrame);
+    Run(2 * kSixtieth);
     EXPECT_FLOAT_EQ(Rally(footman), 0);
     EXPECT_FLOAT_EQ(Rally(tower), -5);
 
@@ -99,7 +99,7 @@ class Keep : public EngineTest {
     for (const Change& c : changes) (c.overTime ? ticks : hits).push_back(c.at);
     EXPECT_LE(hits.back(), left + 0.2f) << "only a shot already in flight may land after leaving";
     for (size_t i = 0; i < ticks.size(); ++i) {
-      EXPECT_NEAR(ticks[i] - hits[0], 1.0f + i, 1.5f * kFrame) << "tick " << i;
+      EXPECT_NEAR(ticks[i] - hits[0], 1.0f + i, 1.5f * kSixtieth) << "tick " << i;
     }
     float end = hits.back() + 3.5f;
     EXPECT_LE(ticks.back(), end);
@@ -113,7 +113,7 @@ class Keep : public EngineTest {
     watch.Dispose();
     ghoul = tower = footman = nullptr;
     scene().Load("Empty");
-    Step(2, kFrame);
+    Step(2, kSixtieth);
   }
 
   std::unique_ptr<Resources> resources;

@@ -87,9 +87,9 @@ TEST(RegisteredNames, EveryKindThatDataNamesIsDescribed) {
     if (!found && !awaited) missing.push_back(name);
     if (found && awaited) describedSince.push_back(name);
   }
-  EXPECT_TRUE(missing.empty()) << "not described: " << testing::PrintToString(missing);
+  EXPECT_TRUE(missing.empty()) << "not described: " << ::testing::PrintToString(missing);
   EXPECT_TRUE(describedSince.empty()) << "described now, take them off the awaited list: "
-                                      << testing::PrintToString(describedSince);
+                                      << ::testing::PrintToString(describedSince);
 }
 
 }  // namespace

@@ -11,7 +11,7 @@
 namespace tamsel::testing {
 namespace {
 
-const ArcherTier1& Tier(int n) { return TierAsset<ArcherTier1>("archer", n); }
+const ArcherTier1& ArcherTier(int n) { return TierAsset<ArcherTier1>("archer", n); }
 
 TEST_F(GameTest, ArcherTiersFollowTheirTable) {
   struct Row {
@@ -27,7 +27,7 @@ TEST_F(GameTest, ArcherTiersFollowTheirTable) {
       {{1.8f, 30, -141.75f, -14.175f}, -1728, 5, 0.5f, -172.8f, -21.6f},
   };
   for (int n = 1; n <= 5; ++n) {
-    const ArcherTier1& tier = Tier(n);
+    const ArcherTier1& tier = ArcherTier(n);
     const Row& row = rows[n - 1];
     SCOPED_TRACE("tier " + std::to_string(n));
     ExpectAttack(tier, row.attack);
@@ -44,12 +44,12 @@ TEST_F(GameTest, ArcherTiersReadTheirNamesAndSummonValuesAndLinkBothWays) {
       {1, 1, 30, 1}, {6, 1, 60, 1}, {18, 3, 120, 2}, {30, 5, 240, 3}, {42, 7, 360, 4}};
   for (int n = 1; n <= 5; ++n) {
     SCOPED_TRACE("tier " + std::to_string(n));
-    ExpectSummonedAndChained(Tier(n), Tier(1), "archer", n, 5, 0, rows[n - 1]);
+    ExpectSummonedAndChained(ArcherTier(n), ArcherTier(1), "archer", n, 5, 0, rows[n - 1]);
   }
-  CategorySetPtr categories = Tier(3).Categories();
+  CategorySetPtr categories = ArcherTier(3).Categories();
   EXPECT_EQ(categories->Names(), (std::vector<Name>{Name("physical"), Name("fire")}));
   categories->Add(Name("spell"));
-  EXPECT_FALSE(Tier(3).Categories()->Contains(Name("spell")));
+  EXPECT_FALSE(ArcherTier(3).Categories()->Contains(Name("spell")));
 }
 
 TEST_F(GameTest, AnArcherTierAfterTheWrongTierFailsToReadItsStats) {

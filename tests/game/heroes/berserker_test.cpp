@@ -20,9 +20,7 @@
 namespace tamsel::testing {
 namespace {
 
-constexpr float Frame = 0.02f;
-
-const BerserkerTier1& Tier(int n) { return TierAsset<BerserkerTier1>("berserker", n); }
+const BerserkerTier1& BerserkerTier(int n) { return TierAsset<BerserkerTier1>("berserker", n); }
 
 TEST_F(GameTest, BerserkerTiersFollowTheirTable) {
   struct Row {
@@ -39,7 +37,7 @@ TEST_F(GameTest, BerserkerTiersFollowTheirTable) {
       {{1.8f, 18, -252, -37.8f}, 0.225f, 4.5f, 43},
   };
   for (int n = 1; n <= 5; ++n) {
-    const BerserkerTier1& tier = Tier(n);
+    const BerserkerTier1& tier = BerserkerTier(n);
     const Row& row = rows[n - 1];
     SCOPED_TRACE("tier " + std::to_string(n));
     ExpectAttack(tier, row.attack);
@@ -51,12 +49,12 @@ TEST_F(GameTest, BerserkerTiersFollowTheirTable) {
     EXPECT_FLOAT_EQ(tier.BerserkCriticalChancePerLevel(), 0.01f);
     EXPECT_EQ(tier.SummonWaveNumber(), row.wave);
     EXPECT_EQ(tier.NameKey(), "heroName_berserker" + std::to_string(n - 1));
-    EXPECT_EQ(&tier.FirstTier(), &Tier(1));
+    EXPECT_EQ(&tier.FirstTier(), &BerserkerTier(1));
     if (n < 5) {
       EXPECT_EQ(tier.NextTier()->PrevTier(), &tier);
     }
   }
-  EXPECT_EQ(Tier(5).NextTier(), nullptr);
+  EXPECT_EQ(BerserkerTier(5).NextTier(), nullptr);
 }
 
 class BerserkerTest : public UnitTest {
@@ -79,8 +77,8 @@ class BerserkerTest : public UnitTest {
   std::vector<float> Hits(const MemberPtr& monster, float seconds, float damage) {
     std::vector<float> times;
     float life = Resource(monster, "life");
-    for (int i = 0; i < static_cast<int>(std::lround(seconds / Frame)); ++i) {
-      Step(1, Frame);
+    for (int i = 0; i < static_cast<int>(std::lround(seconds / FightFrame)); ++i) {
+      Step(1, FightFrame);
       float now = Resource(monster, "life");
       if (now != life) {
         EXPECT_NEAR(now - life, damage, 0.01f) << "at " << Time::Now();
@@ -121,7 +119,7 @@ TEST_F(BerserkerTest, GoingBerserkSpeedsItsAttacksAtOnce) {
 
   // An immunity to buffs ends the buff and with it the faster rate.
   OSetMeta::Do(berserker.HM(), Name("immune_buff"), Any(true));
-  Step(1, Frame);
+  Step(1, FightFrame);
   EXPECT_FLOAT_EQ(CooldownRate(berserker), 1);
   std::vector<float> slow = Hits(monster, 7, -32);
   ASSERT_GE(slow.size(), 3u);

@@ -22,9 +22,7 @@
 namespace tamsel::testing {
 namespace {
 
-constexpr float Frame = 0.02f;
-
-const BlacksmithTier1& Tier(int n) { return TierAsset<BlacksmithTier1>("blacksmith", n); }
+const BlacksmithTier1& BlacksmithTier(int n) { return TierAsset<BlacksmithTier1>("blacksmith", n); }
 
 TEST_F(GameTest, BlacksmithTiersFollowTheirTable) {
   struct Row {
@@ -39,7 +37,7 @@ TEST_F(GameTest, BlacksmithTiersFollowTheirTable) {
       {{1.8f, 12, -86.625f, -8.6625f}, 4, 30, -59.0625f, -5.90625f, 5},
   };
   for (int n = 1; n <= 5; ++n) {
-    const BlacksmithTier1& tier = Tier(n);
+    const BlacksmithTier1& tier = BlacksmithTier(n);
     const Row& row = rows[n - 1];
     SCOPED_TRACE("tier " + std::to_string(n));
     ExpectAttack(tier, row.attack);
@@ -51,8 +49,8 @@ TEST_F(GameTest, BlacksmithTiersFollowTheirTable) {
     EXPECT_EQ(tier.NameKey(), "heroName_blacksmith" + std::to_string(n - 1));
     EXPECT_EQ(tier.UpgradeTier(), n - 1);
     EXPECT_EQ(tier.MetaToClear(), std::vector<Name>{Name("forgeTarget")});
-    EXPECT_EQ(tier.NextTier(), n < 5 ? &Tier(n + 1) : nullptr);
-    EXPECT_EQ(tier.PrevTier(), n > 1 ? &Tier(n - 1) : nullptr);
+    EXPECT_EQ(tier.NextTier(), n < 5 ? &BlacksmithTier(n + 1) : nullptr);
+    EXPECT_EQ(tier.PrevTier(), n > 1 ? &BlacksmithTier(n - 1) : nullptr);
     // Every tier brings the one target picker, saving to the hero's specific forge target.
     auto buttons = tier.HeroButtonsUsed();
     ASSERT_EQ(buttons.size(), 1u);
@@ -103,8 +101,8 @@ TEST_F(BlacksmithTest, HammerHitsEveryMonsterInReachOnceEveryCooldown) {
   // Watch the nearest monster's blows: all in reach take them in the same frame.
   std::vector<float> blows;
   float life = 1000;
-  for (int i = 0; i < static_cast<int>(std::lround(5.5f / Frame)); ++i) {
-    Step(1, Frame);
+  for (int i = 0; i < static_cast<int>(std::lround(5.5f / FightFrame)); ++i) {
+    Step(1, FightFrame);
     float now = Resource(monsters[0], "life");
     if (now != life) {
       EXPECT_NEAR(now - life, -11, 0.01f);
@@ -142,7 +140,7 @@ TEST_F(BlacksmithTest, ForgeBuffsOnlyPhysicalHeroesForItsDuration) {
   MemberPtr spell = AddHero(chain.tiers[0], Vec3(-10, 0, 0)).HM();
   spell->categories = std::make_shared<CategorySet>(CategorySet{Name("spell"), Name("fire")});
   Blacksmith& smith = AddBlacksmith();
-  Step(25, Frame);
+  Step(25, FightFrame);
   // Only the physical hero can be drawn, and the forge target follows the draw.
   EXPECT_EQ(ForgeTarget(smith), physical);
   EXPECT_EQ(smith.TargetHero->Value(), physical);
@@ -151,8 +149,8 @@ TEST_F(BlacksmithTest, ForgeBuffsOnlyPhysicalHeroesForItsDuration) {
   // never more than one buff at a time since each ends as the next begins.
   float most = 0;
   bool buffed = false;
-  for (int i = 0; i < static_cast<int>(std::lround(12 / Frame)); ++i) {
-    Step(1, Frame);
+  for (int i = 0; i < static_cast<int>(std::lround(12 / FightFrame)); ++i) {
+    Step(1, FightFrame);
     float bonus = PhysicalBonus(physical);
     if (bonus != 0) buffed = true;
     most = std::min(most, bonus);
@@ -164,7 +162,7 @@ TEST_F(BlacksmithTest, ForgeBuffsOnlyPhysicalHeroesForItsDuration) {
 
   // Out of the forge's reach no new buff comes, and the last runs out.
   physical->GameObject().transform.SetPosition(Vec3(80, 0, 0));
-  Step(static_cast<int>(std::lround(6 / Frame)), Frame);
+  Step(static_cast<int>(std::lround(6 / FightFrame)), FightFrame);
   EXPECT_FLOAT_EQ(PhysicalBonus(physical), 0);
 }
 
@@ -177,7 +175,7 @@ TEST_F(BlacksmithTest, ARepeatedForgeStacksASecondBuff) {
   MemberPtr forge = smith.abilityForge->hm_Unsafe;
   AddStat(forge, "repeatChance+", 1);
   AddStat(forge, "repeatCap+", -2);
-  Step(50, Frame);
+  Step(50, FightFrame);
   EXPECT_FLOAT_EQ(PhysicalBonus(hero), -15);
 }
 
@@ -188,21 +186,21 @@ TEST_F(BlacksmithTest, APickedHeroIsTheForgeTargetUntilItIsSold) {
   MemberPtr pickedHM = picked.HM();
   MemberPtr other = AddHero(chain.tiers[0], Vec3(-10, 0, 0)).HM();
   Blacksmith& smith = AddBlacksmith();
-  Step(25, Frame);
+  Step(25, FightFrame);
   MemberPtr drawn = ForgeTarget(smith);
   ASSERT_TRUE(drawn == pickedHM || drawn == other);
 
   OSetMeta::Do(smith.HM(), Name("forgeSpecificTarget"), Any(pickedHM));
   EXPECT_EQ(ForgeTarget(smith), pickedHM);
   // Forges go to the pick only, whatever the draw.
-  Step(static_cast<int>(std::lround(16 / Frame)), Frame);
+  Step(static_cast<int>(std::lround(16 / FightFrame)), FightFrame);
   EXPECT_EQ(ForgeTarget(smith), pickedHM);
   EXPECT_LT(PhysicalBonus(pickedHM), 0);
   EXPECT_FLOAT_EQ(PhysicalBonus(other), 0);
 
   // A sold pick counts as none: the forge goes back to its draw, which only the other can be.
   picked.Sell(Context::Make(pickedHM, pickedHM));
-  Step(2, Frame);
+  Step(2, FightFrame);
   EXPECT_EQ(ForgeTarget(smith), other);
   EXPECT_EQ(smith.TargetHero->Value(), other);
 }

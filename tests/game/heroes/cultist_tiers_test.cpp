@@ -14,7 +14,7 @@
 namespace tamsel::testing {
 namespace {
 
-struct Row {
+struct CultistRow {
   AttackRow attack;
   int wave, level;
   float cost;
@@ -23,14 +23,14 @@ struct Row {
 
 TEST_F(GameTest, CultistTiersFollowTheirTable) {
   // Two thirds of row 0's prices, and the last three tiers two waves early.
-  const Row rows[] = {{{1, 12, -23, -2.3f}, 1, 1, 20, 1},
-                      {{1, 12, -46, -4.6f}, 6, 1, 40, 1},
-                      {{1, 12, -80.5f, -8.05f}, 16, 3, 80, 2},
-                      {{0.9f, 12, -120.75f, -12.075f}, 28, 5, 160, 3},
-                      {{0.8f, 12, -181.125f, -18.1125f}, 40, 7, 240, 4}};
+  const CultistRow rows[] = {{{1, 12, -23, -2.3f}, 1, 1, 20, 1},
+                             {{1, 12, -46, -4.6f}, 6, 1, 40, 1},
+                             {{1, 12, -80.5f, -8.05f}, 16, 3, 80, 2},
+                             {{0.9f, 12, -120.75f, -12.075f}, 28, 5, 160, 3},
+                             {{0.8f, 12, -181.125f, -18.1125f}, 40, 7, 240, 4}};
   for (int n = 1; n <= 5; ++n) {
     const auto& tier = TierAsset<CultistTier1>("cultist", n);
-    const Row& row = rows[n - 1];
+    const CultistRow& row = rows[n - 1];
     SCOPED_TRACE("tier " + std::to_string(n));
     ExpectAttack(tier, row.attack);
     EXPECT_EQ(tier.SummonWaveNumber(), row.wave);
@@ -49,14 +49,14 @@ TEST_F(GameTest, CultistTiersFollowTheirTable) {
 }
 
 TEST_F(GameTest, FireElementalTiersFollowTheirTable) {
-  const Row rows[] = {{{1.5f, 18, -25, -2.5f}, 1, 2, 40, 2},
-                      {{1.4f, 18, -87.5f, -8.75f}, 24, 4, 240, 2},
-                      {{1.3f, 18, -153.125f, -15.3125f}, 36, 6, 420, 3},
-                      {{1.2f, 21, -229.6875f, -22.96875f}, 48, 8, 600, 4}};
+  const CultistRow rows[] = {{{1.5f, 18, -25, -2.5f}, 1, 2, 40, 2},
+                             {{1.4f, 18, -87.5f, -8.75f}, 24, 4, 240, 2},
+                             {{1.3f, 18, -153.125f, -15.3125f}, 36, 6, 420, 3},
+                             {{1.2f, 21, -229.6875f, -22.96875f}, 48, 8, 600, 4}};
   const float perKill[] = {-0.5f, -1, -3, -6};
   for (int n = 1; n <= 4; ++n) {
     const auto& tier = TierAsset<FireElementalTier1>("fire_elemental", n);
-    const Row& row = rows[n - 1];
+    const CultistRow& row = rows[n - 1];
     SCOPED_TRACE("tier " + std::to_string(n));
     ExpectAttack(tier, row.attack);
     EXPECT_FLOAT_EQ(tier.ConsumingFlamesDamagePerKill(), perKill[n - 1]);

@@ -16,8 +16,6 @@
 namespace tamsel::testing {
 namespace {
 
-constexpr float Frame = 0.02f;
-
 class GladiatorTest : public UnitTest {
  protected:
   /// A first-tier Gladiator at the origin that never lands a critical hit.
@@ -35,8 +33,8 @@ class GladiatorTest : public UnitTest {
     std::vector<std::vector<float>> hits(monsters.size());
     std::vector<float> life;
     for (const MemberPtr& m : monsters) life.push_back(Resource(m, "life"));
-    for (int i = 0; i < static_cast<int>(std::lround(seconds / Frame)); ++i) {
-      Step(1, Frame);
+    for (int i = 0; i < static_cast<int>(std::lround(seconds / FightFrame)); ++i) {
+      Step(1, FightFrame);
       for (size_t k = 0; k < monsters.size(); ++k) {
         float now = Resource(monsters[k], "life");
         // Every blow takes 14; two in one frame show as one change of 28.
@@ -112,7 +110,7 @@ TEST_F(GladiatorTest, OnlyALandedSlashShowsItsStroke) {
     EXPECT_EQ(shown, c.lands);
     gladiator.GetObject().Parent()->Destroy();
     monster->GameObject().Destroy();
-    Step(50, Frame);
+    Step(50, FightFrame);
   }
 }
 

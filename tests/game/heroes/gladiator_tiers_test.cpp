@@ -11,7 +11,7 @@
 namespace tamsel::testing {
 namespace {
 
-const GladiatorTier1& Tier(int n) { return TierAsset<GladiatorTier1>("gladiator", n); }
+const GladiatorTier1& GladiatorTier(int n) { return TierAsset<GladiatorTier1>("gladiator", n); }
 
 TEST_F(GameTest, GladiatorTiersFollowTheirTable) {
   struct Row {
@@ -26,13 +26,13 @@ TEST_F(GameTest, GladiatorTiersFollowTheirTable) {
       {{1.3f, 18, -110.25f, -11.025f}, {41, 7, 360, 4}},
   };
   for (int n = 1; n <= 5; ++n) {
-    const GladiatorTier1& tier = Tier(n);
+    const GladiatorTier1& tier = GladiatorTier(n);
     const Row& row = rows[n - 1];
     SCOPED_TRACE("tier " + std::to_string(n));
     ExpectAttack(tier, row.attack);
-    ExpectSummonedAndChained(tier, Tier(1), "gladiator", n, 5, 0, row.summon);
+    ExpectSummonedAndChained(tier, GladiatorTier(1), "gladiator", n, 5, 0, row.summon);
   }
-  EXPECT_TRUE(Tier(2).Categories()->Contains(Name("physical")));
+  EXPECT_TRUE(GladiatorTier(2).Categories()->Contains(Name("physical")));
 }
 
 TEST_F(GameTest, AGladiatorTierAfterTheWrongTierFailsToReadItsStats) {

@@ -29,7 +29,7 @@
 namespace tamsel::testing {
 namespace {
 
-const HeroData& Tier(const std::string& name) { return HeroDataRef{Name(name)}.Get(); }
+const HeroData& HeroTier(const std::string& name) { return HeroDataRef{Name(name)}.Get(); }
 
 /// The text of the label at `path` (names joined by "/") below the panel's root.
 std::string TextAt(const HeroDetails& panel, const std::string& path) {
@@ -66,14 +66,14 @@ class HeroPanelTest : public UnitTest {
   int _placed = 0;
 };
 
-struct Row {
+struct DetailRow {
   const char* tier;
   const char* label;
   std::string text;
 };
 
 TEST_F(HeroPanelTest, TheCataloguePanelShowsTheTiersOwnValuesAndTheirGrowthPlain) {
-  const Row rows[] = {
+  const DetailRow rows[] = {
       {"archer_1", "Damage/Value", CF::Do("value_0dp_i+lvl", -18.0f, -1.8f)},
       // The burn per second: a tick of -172.8 (growing by -21.6) every half second.
       {"archer_5", "Burn/Value", CF::Do("value_0dp_i+lvl", -345.6f, -43.2f)},
@@ -96,18 +96,19 @@ TEST_F(HeroPanelTest, TheCataloguePanelShowsTheTiersOwnValuesAndTheirGrowthPlain
       {"pyromancer_1", "Fervor/Value", CF::Do("value%_onlyLvl", 0.02f)},
       {"pyromancer_3", "Explosion/Value", CF::Do("value_metres_radius", 4.0f)},
   };
-  for (const Row& row : rows) {
-    EXPECT_EQ(TextAt(Panel(Tier(row.tier)), row.label), row.text) << row.tier << " " << row.label;
+  for (const DetailRow& row : rows) {
+    EXPECT_EQ(TextAt(Panel(HeroTier(row.tier)), row.label), row.text)
+        << row.tier << " " << row.label;
   }
 }
 
 TEST_F(HeroPanelTest, ALivePanelShowsTheHerosValuesInBold) {
   BuildRun();
-  Hero& cultist = Place(Tier("cultist_1"));
-  Hero& pyromancer = Place(Tier("pyromancer_1"), 10);
-  Hero& berserker = Place(Tier("berserker_2"), 4);
-  Hero& blacksmith = Place(Tier("blacksmith_1"), 2);
-  Hero& elemental = Place(Tier("fire_elemental_1"));
+  Hero& cultist = Place(HeroTier("cultist_1"));
+  Hero& pyromancer = Place(HeroTier("pyromancer_1"), 10);
+  Hero& berserker = Place(HeroTier("berserker_2"), 4);
+  Hero& blacksmith = Place(HeroTier("blacksmith_1"), 2);
+  Hero& elemental = Place(HeroTier("fire_elemental_1"));
   struct LiveRow {
     Hero* hero;
     const char* label;
@@ -137,10 +138,10 @@ TEST_F(HeroPanelTest, ALivePanelShowsTheHerosValuesInBold) {
 
 TEST_F(HeroPanelTest, ALivePanelPassesTheTiersValuesThroughTheHerosModifiers) {
   BuildRun();
-  Hero& archer = Place(Tier("archer_1"));
-  Hero& berserker = Place(Tier("berserker_1"));
-  Hero& pyromancer = Place(Tier("pyromancer_1"));
-  Hero& blacksmith = Place(Tier("blacksmith_1"));
+  Hero& archer = Place(HeroTier("archer_1"));
+  Hero& berserker = Place(HeroTier("berserker_1"));
+  Hero& pyromancer = Place(HeroTier("pyromancer_1"));
+  Hero& blacksmith = Place(HeroTier("blacksmith_1"));
   for (Hero* hero : {&archer, &berserker, &pyromancer, &blacksmith}) {
     AddStat(hero->HM(), "distance%", 0.5f);
     AddStat(hero->HM(), "cooldownRate%", 1);
@@ -177,16 +178,16 @@ TEST_F(HeroPanelTest, ALivePanelPassesTheTiersValuesThroughTheHerosModifiers) {
 
 TEST_F(HeroPanelTest, APanelGivenAnotherTypeStaysEmptyAndRefusesAHeroOfAnotherType) {
   BuildRun();
-  HeroDetails& panel = Panel(Tier("archer_1"));
-  Object& other = Instantiate(Tier("archer_1").detailsUI.Get());
+  HeroDetails& panel = Panel(HeroTier("archer_1"));
+  Object& other = Instantiate(HeroTier("archer_1").detailsUI.Get());
   HeroDetails& empty = *other.GetComponent<HeroDetails>();
-  empty.Prepare(Tier("berserker_3"), nullptr);
+  empty.Prepare(HeroTier("berserker_3"), nullptr);
   for (const char* label : {"Range/Value", "Damage/Value", "Burn/Value"}) {
     EXPECT_FALSE(TextAt(panel, label).empty()) << label;
     EXPECT_EQ(TextAt(empty, label), "") << label;
   }
-  Hero& cultist = Place(Tier("cultist_1"));
-  EXPECT_THROW(empty.Prepare(Tier("archer_1"), &cultist), InvalidOperationError);
+  Hero& cultist = Place(HeroTier("cultist_1"));
+  EXPECT_THROW(empty.Prepare(HeroTier("archer_1"), &cultist), InvalidOperationError);
 }
 
 TEST_F(HeroPanelTest, EveryTierNamesAPanelOfItsOwnTypeThatFillsEveryRow) {
@@ -211,7 +212,7 @@ TEST_F(HeroPanelTest, EveryTierNamesAPanelOfItsOwnTypeThatFillsEveryRow) {
     for (int n = 1; n <= kind.tiers; ++n, ++seen) {
       const std::string name = std::string(kind.stem) + "_" + std::to_string(n);
       SCOPED_TRACE(name);
-      const HeroData& tier = Tier(name);
+      const HeroData& tier = HeroTier(name);
       ASSERT_FALSE(tier.detailsUI.Empty());
       HeroDetails& panel = Panel(tier);
       EXPECT_TRUE(kind.isOwn(panel));

@@ -13,7 +13,7 @@ namespace {
 
 class PyromancerTiersTest : public GameTest {};
 
-const PyromancerTier1& Tier(int n) { return TierAsset<PyromancerTier1>("pyromancer", n); }
+const PyromancerTier1& PyromancerTier(int n) { return TierAsset<PyromancerTier1>("pyromancer", n); }
 
 TEST_F(PyromancerTiersTest, StatsFollowTheirTable) {
   struct Row {
@@ -28,7 +28,7 @@ TEST_F(PyromancerTiersTest, StatsFollowTheirTable) {
       {{3, 21, -238.875f, -23.8875f}, 5, 0.025f},
   };
   for (int n = 1; n <= 4; ++n) {
-    const PyromancerTier1& tier = Tier(n);
+    const PyromancerTier1& tier = PyromancerTier(n);
     const Row& row = rows[n - 1];
     SCOPED_TRACE("tier " + std::to_string(n));
     ExpectAttack(tier, row.attack);
@@ -41,12 +41,13 @@ TEST_F(PyromancerTiersTest, ReadTheirNamesAndRareSummonValuesAndLinkBothWays) {
   const SummonRow rows[] = {{1, 2, 40, 2}, {24, 4, 240, 2}, {36, 6, 420, 3}, {48, 8, 600, 4}};
   for (int n = 1; n <= 4; ++n) {
     SCOPED_TRACE("tier " + std::to_string(n));
-    ExpectSummonedAndChained(Tier(n), Tier(1), "pyromancer", n, 4, 1, rows[n - 1]);
+    ExpectSummonedAndChained(PyromancerTier(n), PyromancerTier(1), "pyromancer", n, 4, 1,
+                             rows[n - 1]);
   }
-  CategorySetPtr categories = Tier(2).Categories();
+  CategorySetPtr categories = PyromancerTier(2).Categories();
   EXPECT_EQ(categories->Names(), (std::vector<Name>{Name("spell"), Name("fire")}));
   categories->Add(Name("physical"));
-  EXPECT_FALSE(Tier(2).Categories()->Contains(Name("physical")));
+  EXPECT_FALSE(PyromancerTier(2).Categories()->Contains(Name("physical")));
 }
 
 TEST_F(PyromancerTiersTest, ATierAfterTheWrongTierFailsToReadItsStats) {

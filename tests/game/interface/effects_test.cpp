@@ -16,7 +16,7 @@
 namespace tamsel::testing {
 namespace {
 
-void ExpectVec(const Vec3& actual, const Vec3& expected) {
+void ExpectVec3(const Vec3& actual, const Vec3& expected) {
   EXPECT_NEAR(actual.x, expected.x, 1e-4f);
   EXPECT_NEAR(actual.y, expected.y, 1e-4f);
   EXPECT_NEAR(actual.z, expected.z, 1e-4f);
@@ -84,11 +84,11 @@ TEST_F(ParticleTest, HitEffectSitsOnTheColliderAtTheShotsWorldSize) {
   ParticleManager::DoFromProjectile(*projectile, *collider, Name("hitPuff"));
   Object* puff = OnlyChild(*target);
   ASSERT_NE(puff, nullptr);
-  ExpectVec(puff->transform.LocalScale(), Vec3(0.25f));
-  ExpectVec(puff->transform.LossyScale(), Vec3(0.5f));
+  ExpectVec3(puff->transform.LocalScale(), Vec3(0.25f));
+  ExpectVec3(puff->transform.LossyScale(), Vec3(0.5f));
   Aabb bounds = collider->Bounds();
-  ExpectVec(puff->transform.Position(), Vec3(bounds.min.x, 0.5f, 0));
-  ExpectVec(puff->transform.EulerAngles(), Vec3(0, 90, 0));
+  ExpectVec3(puff->transform.Position(), Vec3(bounds.min.x, 0.5f, 0));
+  ExpectVec3(puff->transform.EulerAngles(), Vec3(0, 90, 0));
   auto* system = puff->GetComponent<ParticleSystem>();
   ASSERT_NE(system, nullptr);
   Step(2);
@@ -107,7 +107,7 @@ TEST_F(ParticleTest, PreparedEffectFollowsTheUnitsModel) {
   auto& manager = effect.AddComponent<ParticleManager>();
   manager.PrepareBuffDebuffFromProjectile(*projectile, *collider, Name("burn"), Vec3(3));
   EXPECT_EQ(manager.parent_Unsafe.Get(), &target->transform);
-  ExpectVec(manager.scale_Unsafe, Vec3(1.5f));
+  ExpectVec3(manager.scale_Unsafe, Vec3(1.5f));
   effect.SetActive(true);
   Step();
   EXPECT_EQ(manager.SpawnedParticles(), nullptr);
@@ -119,7 +119,7 @@ TEST_F(ParticleTest, PreparedEffectFollowsTheUnitsModel) {
   Object* first = manager.SpawnedParticles();
   ASSERT_NE(first, nullptr);
   EXPECT_EQ(first->Parent(), target);
-  ExpectVec(first->transform.LocalScale(), Vec3(0.75f));  // keeps its world size under scale 2
+  ExpectVec3(first->transform.LocalScale(), Vec3(0.75f));  // keeps its world size under scale 2
   EXPECT_EQ(first->GetComponent<ParticleSystem>()->meshRenderer.Get(), &renderer);
 
   // A refresh restarts the running effect; once it is gone, it brings a new one.
@@ -140,10 +140,10 @@ TEST_F(ParticleTest, NamedEffectOnAMemberKeepsItsWorldSizeUnlessToldToGrow) {
   ParticleManager::Do(host.hm_Unsafe, Name("levelUp"));
   Object* ring = OnlyChild(unit);
   ASSERT_NE(ring, nullptr);
-  ExpectVec(ring->transform.LossyScale(), Vec3(1));
+  ExpectVec3(ring->transform.LossyScale(), Vec3(1));
   ParticleManager::Do(host.hm_Unsafe, Name("hitPuff"));  // no placement data: as the template is
   ASSERT_EQ(unit.Children().size(), 2u);
-  ExpectVec(unit.Children()[1]->transform.LossyScale(), Vec3(4));
+  ExpectVec3(unit.Children()[1]->transform.LossyScale(), Vec3(4));
 }
 
 }  // namespace

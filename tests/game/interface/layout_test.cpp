@@ -18,7 +18,7 @@
 namespace tamsel::testing {
 namespace {
 
-void ExpectVec(Vec2 actual, Vec2 expected) {
+void ExpectVec2(Vec2 actual, Vec2 expected) {
   EXPECT_NEAR(actual.x, expected.x, 1e-4f);
   EXPECT_NEAR(actual.y, expected.y, 1e-4f);
 }
@@ -81,9 +81,9 @@ TEST_F(LayoutTest, PopupOpensTowardsTheMostRoomOfTheScreenAsItIsNow) {
     positioner->Activate(*opener);
     EXPECT_TRUE(positioner->Active());
     Vec2 anchor = (c.pixel + c.corner) / c.screen;
-    ExpectVec(popup->pivot, c.pivot);
-    ExpectVec(popup->anchorMin, Vec2(c.pivot.x == 1 ? anchor - span : anchor));
-    ExpectVec(popup->anchorMax, Vec2(c.pivot.x == 0 ? anchor + span : anchor));
+    ExpectVec2(popup->pivot, c.pivot);
+    ExpectVec2(popup->anchorMin, Vec2(c.pivot.x == 1 ? anchor - span : anchor));
+    ExpectVec2(popup->anchorMax, Vec2(c.pivot.x == 0 ? anchor + span : anchor));
     positioner->Deactivate();
   }
 }
@@ -125,7 +125,7 @@ TEST_F(LayoutTest, ToggleButtonOpensItsPopupBesideItAndASecondTapClosesIt) {
   button.onClick.Invoke();
   EXPECT_TRUE(popupObject.ActiveSelf());
   EXPECT_TRUE(positioner->Active());
-  ExpectVec(popup->pivot, Vec2(0, 0));  // room up and to the right
+  ExpectVec2(popup->pivot, Vec2(0, 0));  // room up and to the right
   button.onClick.Invoke();
   EXPECT_FALSE(popupObject.ActiveSelf());
   EXPECT_EQ(dismissed, 2);
@@ -169,11 +169,11 @@ TEST_F(LayoutTest, InnerScalerFillsItsParentAtTheChosenScale) {
   Settings::Scale().SetValue(1);  // 0.8
   Step();
   EXPECT_FLOAT_EQ(panel.transform.LocalScale().x, 0.8f);
-  ExpectVec(rect.anchorMin, Vec2(-0.125f));
-  ExpectVec(rect.anchorMax, Vec2(1.125f));
+  ExpectVec2(rect.anchorMin, Vec2(-0.125f));
+  ExpectVec2(rect.anchorMax, Vec2(1.125f));
   Settings::Scale().SetValue(0);
   EXPECT_FLOAT_EQ(panel.transform.LocalScale().x, 1);
-  ExpectVec(rect.anchorMin, Vec2(0));
+  ExpectVec2(rect.anchorMin, Vec2(0));
 }
 
 TEST_F(LayoutTest, UprightPlacementTakesItsPlaceOnATallScreenAndGivesItBackWhenItTurns) {
@@ -202,10 +202,10 @@ TEST_F(LayoutTest, UprightPlacementTakesItsPlaceOnATallScreenAndGivesItBackWhenI
     PlaceOpener(c.screen, {0, 0});
     Step();
     EXPECT_EQ(upright.Upright(), c.upright);
-    ExpectVec(rect.pivot, c.upright ? Vec2(0, 1) : Vec2(0.5f, 1));
-    ExpectVec(rect.anchorMin, c.upright ? Vec2(0, 1) : Vec2(0.5f, 1));
-    ExpectVec(rect.anchoredPosition, c.upright ? Vec2(8, -8) : Vec2(0, -10));
-    ExpectVec(rect.sizeDelta, c.upright ? Vec2(700, 72) : Vec2(760, 72));
+    ExpectVec2(rect.pivot, c.upright ? Vec2(0, 1) : Vec2(0.5f, 1));
+    ExpectVec2(rect.anchorMin, c.upright ? Vec2(0, 1) : Vec2(0.5f, 1));
+    ExpectVec2(rect.anchoredPosition, c.upright ? Vec2(8, -8) : Vec2(0, -10));
+    ExpectVec2(rect.sizeDelta, c.upright ? Vec2(700, 72) : Vec2(760, 72));
     EXPECT_FLOAT_EQ(panelObject.transform.LocalScale().x, c.upright ? 0.75f : 1);
   }
 }
@@ -244,7 +244,7 @@ TEST_F(LayoutTest, KeepOnScreenShiftsAFollowerInsideTheEdgesAndBackAsItReturns) 
     follower.anchoredPosition = c.at;
     // A frame to lay out where the follower went, another to shift and lay out again.
     Step(3);
-    ExpectVec(panel.anchoredPosition, Vec2(0, 64) + c.shift);
+    ExpectVec2(panel.anchoredPosition, Vec2(0, 64) + c.shift);
     std::array<Vec3, 4> corners = panel.WorldCorners();
     EXPECT_GE(corners[0].x, 8 - 0.01f);
     EXPECT_LE(corners[2].x, 1000 - 8 + 0.01f);
@@ -254,7 +254,7 @@ TEST_F(LayoutTest, KeepOnScreenShiftsAFollowerInsideTheEdgesAndBackAsItReturns) 
   follower.anchoredPosition = Vec2(500, 250);
   panel.anchoredPosition = Vec2(30, 64);
   Step(3);
-  ExpectVec(panel.anchoredPosition, Vec2(30, 64));
+  ExpectVec2(panel.anchoredPosition, Vec2(30, 64));
 }
 
 TEST_F(LayoutTest, SpeedButtonCyclesTheGameSpeedAndIsKept) {

@@ -18,6 +18,9 @@ class GameTest : public EngineTest {
   explicit GameTest(bool withAssets = false);
   ~GameTest() override;
 
+  /// A short frame, for the fights whose timings the tests check to a fiftieth of a second.
+  static constexpr float FightFrame = 0.02f;
+
   /// Builds a template of the game's pack at the scene's root.
   Object& Spawn(const std::string& templateName);
 };

@@ -10,7 +10,7 @@
 namespace tamsel::testing {
 namespace {
 
-void Queue(InputEvent::Kind kind, Vec2 at) {
+void QueuePointer(InputEvent::Kind kind, Vec2 at) {
   InputEvent event;
   event.kind = kind;
   event.position = at;
@@ -41,39 +41,39 @@ Vec2 Pointer::ScreenOf(const Vec3& world) {
 }
 
 void Pointer::MoveTo(Vec2 screen, int frames) {
-  Queue(InputEvent::Kind::PointerMove, screen);
+  QueuePointer(InputEvent::Kind::PointerMove, screen);
   for (int i = 0; i < frames; ++i) _step();
 }
 
 void Pointer::Click(Vec2 screen) {
   MoveTo(screen);
-  Queue(InputEvent::Kind::ButtonDown, screen);
+  QueuePointer(InputEvent::Kind::ButtonDown, screen);
   _step();
-  Queue(InputEvent::Kind::ButtonUp, screen);
+  QueuePointer(InputEvent::Kind::ButtonUp, screen);
   _step();
 }
 
 void Pointer::Drag(Vec2 from, Vec2 to, int steps) {
   MoveTo(from);
-  Queue(InputEvent::Kind::ButtonDown, from);
+  QueuePointer(InputEvent::Kind::ButtonDown, from);
   _step();
   for (int i = 1; i <= steps; ++i) {
     Vec2 at = from + (to - from) * (static_cast<float>(i) / static_cast<float>(steps));
-    Queue(InputEvent::Kind::PointerMove, at);
+    QueuePointer(InputEvent::Kind::PointerMove, at);
     _step();
   }
-  Queue(InputEvent::Kind::ButtonUp, to);
+  QueuePointer(InputEvent::Kind::ButtonUp, to);
   _step();
 }
 
 void Pointer::Press(Vec2 at) {
   MoveTo(at);
-  Queue(InputEvent::Kind::ButtonDown, at);
+  QueuePointer(InputEvent::Kind::ButtonDown, at);
   _step();
 }
 
 void Pointer::Release(Vec2 at) {
-  Queue(InputEvent::Kind::ButtonUp, at);
+  QueuePointer(InputEvent::Kind::ButtonUp, at);
   _step();
 }
 

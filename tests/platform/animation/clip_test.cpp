@@ -7,7 +7,7 @@
 namespace tamsel {
 namespace {
 
-void ExpectNear(const Vec3& actual, const Vec3& expected, const char* what) {
+void ExpectSampleNear(const Vec3& actual, const Vec3& expected, const char* what) {
   EXPECT_NEAR(actual.x, expected.x, 1e-4f) << what;
   EXPECT_NEAR(actual.y, expected.y, 1e-4f) << what;
   EXPECT_NEAR(actual.z, expected.z, 1e-4f) << what;
@@ -27,9 +27,9 @@ TEST(ClipKeys, InterpolateBetweenKeysAndHoldTheEnds) {
         Case{Interpolation::Step, 0.99f, {0, 0, 0}}, Case{Interpolation::Step, 1.5f, {10, 0, 0}},
         Case{Interpolation::Smooth, 1, {10, 0, 0}},
         Case{Interpolation::Smooth, 0.5f, {4.375f, -1.25f, 0}}}) {
-    ExpectNear(SampleKeys(keys, c.time, c.interpolation, Vec3(-1)), c.expected, "keys");
+    ExpectSampleNear(SampleKeys(keys, c.time, c.interpolation, Vec3(-1)), c.expected, "keys");
   }
-  ExpectNear(SampleKeys({}, 0.5f, Interpolation::Linear, Vec3(7)), Vec3(7), "no keys");
+  ExpectSampleNear(SampleKeys({}, 0.5f, Interpolation::Linear, Vec3(7)), Vec3(7), "no keys");
 }
 
 TEST(ClipKeys, SmoothEasesOutOfTheFirstKey) {
@@ -66,11 +66,11 @@ TEST(AnimationClip, MovesBonesFromTheirRestPlacement) {
   std::vector<BonePlacement> pose;
   clip.Sample(1.5f, skeleton, pose);  // wraps to half way
   ASSERT_EQ(pose.size(), 3u);
-  ExpectNear(pose[arm].position, Vec3(1, 2.5f, 0), "position is an offset from rest");
+  ExpectSampleNear(pose[arm].position, Vec3(1, 2.5f, 0), "position is an offset from rest");
   Quat expected = EulerDegrees({0, 90, 0}) * EulerDegrees({45, 0, 0});
   EXPECT_NEAR(std::abs(glm::dot(pose[arm].rotation, expected)), 1.0f, 1e-5f);
-  ExpectNear(pose[arm].scale, Vec3(2), "scale");
-  ExpectNear(pose[2].position, Vec3(0, 1, 0), "a bone without a track stays at rest");
+  ExpectSampleNear(pose[arm].scale, Vec3(2), "scale");
+  ExpectSampleNear(pose[2].position, Vec3(0, 1, 0), "a bone without a track stays at rest");
 }
 
 }  // namespace

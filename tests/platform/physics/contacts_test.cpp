@@ -10,10 +10,10 @@
 namespace tamsel {
 namespace {
 
-std::vector<std::string> g_log;
+std::vector<std::string> g_contactLog;
 
 /// Logs "object enter other" and "object exit other"; may run a reaction on enter.
-class Listener : public Component {
+class ContactListener : public Component {
  public:
   void ContactEnter(Collider& other) override {
     Log("enter", other);
@@ -21,30 +21,30 @@ class Listener : public Component {
   }
   void ContactExit(Collider& other) override { Log("exit", other); }
   void Log(const char* what, Collider& other) {
-    g_log.push_back(GetObject().GetName() + " " + what + " " + other.GetObject().GetName());
+    g_contactLog.push_back(GetObject().GetName() + " " + what + " " + other.GetObject().GetName());
   }
   std::function<void(Collider&)> onEnter;
 };
 
 /// A listener that also has a first frame, and logs it.
-class LateListener final : public Listener {
+class LateListener final : public ContactListener {
  public:
-  void FirstFrame() override { g_log.push_back(GetObject().GetName() + " first frame"); }
+  void FirstFrame() override { g_contactLog.push_back(GetObject().GetName() + " first frame"); }
 };
 
 using Log = std::vector<std::string>;
 
 class Contacts : public testing::PhysicsTest {
  protected:
-  Contacts() { g_log.clear(); }
-  Log Take() { return std::exchange(g_log, {}); }
+  Contacts() { g_contactLog.clear(); }
+  Log Take() { return std::exchange(g_contactLog, {}); }
 
   /// An object with a sphere and a listener.
   Object& Body(const std::string& name, const Vec3& position, float radius = 0.5f,
                bool trigger = false) {
     Object& object = Place(name, position);
     Sphere(object, radius, trigger);
-    object.AddComponent<Listener>();
+    object.AddComponent<ContactListener>();
     return object;
   }
 };
@@ -120,7 +120,7 @@ TEST_F(Contacts, StillCollidersKeepTheirContactsUntilOneOfThemChanges) {
       SCOPED_TRACE(std::string(c.name) + (otherIsTrigger ? ", other a trigger" : ""));
       Object& zone = Place("zone", Vec3(0));
       Box(zone, {4, 1, 0.5f}, true);
-      zone.AddComponent<Listener>();
+      zone.AddComponent<ContactListener>();
       Object& other = Body("other", {2.2f, 0, 0}, 0.3f, otherIsTrigger);
       Step();
       EXPECT_EQ(Take(), (Log{"zone enter other", "other enter zone"}));
@@ -213,7 +213,7 @@ TEST_F(Contacts, ReceiversMayDestroyDisableAndCreateDuringDelivery) {
   Object& b = Body("b", {0.5f, 0, 0});
   Object& c = Body("c", {1, 0, 0});
   // On hearing of "a", the zone destroys "b", switches off "c" and makes "d" where it overlaps.
-  zone.GetComponent<Listener>()->onEnter = [&](Collider& other) {
+  zone.GetComponent<ContactListener>()->onEnter = [&](Collider& other) {
     if (&other.GetObject() != &a) return;
     b.Destroy();
     c.GetComponent<Collider>()->SetEnabled(false);
@@ -232,21 +232,21 @@ TEST_F(Contacts, ReceiverDestroyingItsOwnSideStopsTheRest) {
   Object& zone = Body("zone", Vec3(0), 2, true);
   Object& a = Body("a", Vec3(0));
   Object& b = Body("b", Vec3(0));
-  zone.GetComponent<Listener>()->onEnter = [&](Collider&) { zone.Destroy(); };
+  zone.GetComponent<ContactListener>()->onEnter = [&](Collider&) { zone.Destroy(); };
   Step();
   // The zone goes on its first contact: "a" is never told, and neither side of "b" is.
   EXPECT_EQ(Take(), (Log{"zone enter a"}));
   Step();
   EXPECT_TRUE(Take().empty());
-  EXPECT_TRUE(a.GetComponent<Listener>());
-  EXPECT_TRUE(b.GetComponent<Listener>());
+  EXPECT_TRUE(a.GetComponent<ContactListener>());
+  EXPECT_TRUE(b.GetComponent<ContactListener>());
 }
 
 TEST_F(Contacts, FailingReceiverIsReportedAndOthersStillHear) {
   Object& zone = Body("zone", Vec3(0), 2, true);
   Body("a", Vec3(0));
   Body("b", Vec3(0));
-  zone.GetComponent<Listener>()->onEnter = [](Collider& other) {
+  zone.GetComponent<ContactListener>()->onEnter = [](Collider& other) {
     if (other.GetObject().GetName() == "a") throw InvalidOperationError("no");
   };
   Step();
@@ -262,7 +262,7 @@ TEST_F(Contacts, SideAwaitingItsFirstFrameHearsAtTheNextStep) {
   Object& a = Body("a", Vec3(0));
   Object& b = Body("b", Vec3(0));
   // While "a" is told, "b" gains a listener whose first frame is still to come.
-  a.GetComponent<Listener>()->onEnter = [&](Collider&) { b.AddComponent<LateListener>(); };
+  a.GetComponent<ContactListener>()->onEnter = [&](Collider&) { b.AddComponent<LateListener>(); };
   Step();
   EXPECT_EQ(Take(), (Log{"zone enter a", "a enter zone", "zone enter b", "b first frame"}));
   Step();
@@ -275,7 +275,7 @@ TEST_F(Contacts, SideAwaitingItsFirstFrameHearsAtTheNextStep) {
 TEST_F(Contacts, SwitchedOffComponentsStillHear) {
   // A component that watches an area keeps its table while switched off.
   Object& zone = Body("zone", Vec3(0), 1, true);
-  zone.GetComponent<Listener>()->SetEnabled(false);
+  zone.GetComponent<ContactListener>()->SetEnabled(false);
   Body("a", Vec3(0));
   Step();
   EXPECT_EQ(Take(), (Log{"zone enter a", "a enter zone"}));
@@ -284,7 +284,7 @@ TEST_F(Contacts, SwitchedOffComponentsStillHear) {
 TEST_F(Contacts, FlatBoxStillTouches) {
   Object& pad = Place("pad", Vec3(0));
   Box(pad, {4, 0, 4}, true);
-  pad.AddComponent<Listener>();
+  pad.AddComponent<ContactListener>();
   Body("a", {1, 0.4f, 1});
   Step();
   EXPECT_EQ(Take(), (Log{"pad enter a", "a enter pad"}));

@@ -11,7 +11,7 @@ namespace {
 
 using Queries = testing::PhysicsTest;
 
-void ExpectNear(const Vec3& actual, const Vec3& expected, const std::string& where) {
+void ExpectHitNear(const Vec3& actual, const Vec3& expected, const std::string& where) {
   EXPECT_NEAR(actual.x, expected.x, 1e-4f) << where;
   EXPECT_NEAR(actual.y, expected.y, 1e-4f) << where;
   EXPECT_NEAR(actual.z, expected.z, 1e-4f) << where;
@@ -147,8 +147,8 @@ TEST_F(Queries, RaysFindTheSurfaceOfScaledAndTurnedVolumes) {
     ASSERT_EQ(hit.has_value(), c.distance.has_value()) << c.name;
     if (hit) {
       EXPECT_NEAR(hit->distance, *c.distance, 1e-4f) << c.name;
-      ExpectNear(hit->normal, c.normal, c.name);
-      ExpectNear(hit->point, c.origin + glm::normalize(c.direction) * *c.distance, c.name);
+      ExpectHitNear(hit->normal, c.normal, c.name);
+      ExpectHitNear(hit->point, c.origin + glm::normalize(c.direction) * *c.distance, c.name);
       EXPECT_EQ(hit->collider, &collider) << c.name;
     }
     object.SetActive(false);  // out of the way of the next case
@@ -223,7 +223,7 @@ TEST_F(Queries, ClosestPointIsOnTheSurfaceOrThePointItself) {
       {&sphere, {0, 0, 5}, {0, 0, 2}}, {&sphere, {0, 1, 0}, {0, 1, 0}},
   };
   for (const Case& c : cases) {
-    ExpectNear(Physics::ClosestPoint(*c.collider, c.point), c.expected, c.collider->Path());
+    ExpectHitNear(Physics::ClosestPoint(*c.collider, c.point), c.expected, c.collider->Path());
   }
 }
 
@@ -282,7 +282,7 @@ TEST_F(Queries, PenetrationAtGivenPosesGivesTheWayOut) {
     ASSERT_EQ(result.has_value(), c.distance.has_value()) << c.name;
     if (result) {
       EXPECT_NEAR(result->distance, *c.distance, 1e-4f) << c.name;
-      if (*c.distance > 0) ExpectNear(result->direction, c.direction, c.name);
+      if (*c.distance > 0) ExpectHitNear(result->direction, c.direction, c.name);
     }
     ca.GetObject().SetActive(false);
     cb.GetObject().SetActive(false);
@@ -300,7 +300,7 @@ TEST_F(Queries, PenetrationFollowsTheGivenRotation) {
   ASSERT_TRUE(turned);
   // The ball's centre is inside, 0.2 from the bar's end: the bar backs off that and the radius.
   EXPECT_NEAR(turned->distance, 0.7f, 1e-4f);
-  ExpectNear(turned->direction, {0, 0, -1}, "turned bar");
+  ExpectHitNear(turned->direction, {0, 0, -1}, "turned bar");
 }
 
 TEST_F(Queries, LayersAreNamedOnceAndMaskedByName) {

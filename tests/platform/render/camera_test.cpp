@@ -17,7 +17,7 @@ class CameraTest : public EngineTest {
   }
 };
 
-void ExpectNear(const Vec3& actual, const Vec3& expected, float tolerance) {
+void ExpectPointNear(const Vec3& actual, const Vec3& expected, float tolerance) {
   EXPECT_NEAR(actual.x, expected.x, tolerance);
   EXPECT_NEAR(actual.y, expected.y, tolerance);
   EXPECT_NEAR(actual.z, expected.z, tolerance);
@@ -27,11 +27,11 @@ TEST_F(CameraTest, ScreenPointsUseYUpPixelsAndForwardDistance) {
   host().screenSize = Vec2(800, 600);
   Camera& camera = MakeCamera(Vec3(1, 2, 3), Vec3(0));
   camera.fieldOfView = 90;
-  ExpectNear(camera.WorldToScreenPoint(Vec3(1, 2, 13)), Vec3(400, 300, 10), 1e-3f);
+  ExpectPointNear(camera.WorldToScreenPoint(Vec3(1, 2, 13)), Vec3(400, 300, 10), 1e-3f);
   // At 90 degrees, a point as far up as it is ahead lies on the top edge; right is +x.
-  ExpectNear(camera.WorldToScreenPoint(Vec3(1, 12, 13)), Vec3(400, 600, 10), 1e-2f);
+  ExpectPointNear(camera.WorldToScreenPoint(Vec3(1, 12, 13)), Vec3(400, 600, 10), 1e-2f);
   EXPECT_GT(camera.WorldToScreenPoint(Vec3(3, 2, 13)).x, 400);
-  ExpectNear(camera.WorldToViewportPoint(Vec3(1, 2, 13)), Vec3(0.5f, 0.5f, 10), 1e-4f);
+  ExpectPointNear(camera.WorldToViewportPoint(Vec3(1, 2, 13)), Vec3(0.5f, 0.5f, 10), 1e-4f);
 }
 
 TEST_F(CameraTest, ScreenAndWorldConversionsAreInverses) {
@@ -39,7 +39,7 @@ TEST_F(CameraTest, ScreenAndWorldConversionsAreInverses) {
   camera.fieldOfView = 40;
   for (const Vec3 world : {Vec3(0, 0, 0), Vec3(-6, 0, 4), Vec3(5, 2, 9), Vec3(3, -1, -3)}) {
     Vec3 screen = camera.WorldToScreenPoint(world);
-    ExpectNear(camera.ScreenToWorldPoint(screen), world, 1e-3f);
+    ExpectPointNear(camera.ScreenToWorldPoint(screen), world, 1e-3f);
     // The ray through that pixel passes through the point.
     Ray ray = camera.ScreenPointToRay(Vec2(screen));
     Vec3 toPoint = world - ray.origin;
@@ -53,8 +53,8 @@ TEST_F(CameraTest, ViewportRaysStartOnTheNearPlaneAndSpreadWithTheFieldOfView) {
   camera.nearClip = 0.5f;
   camera.fieldOfView = 60;
   Ray centre = camera.ViewportPointToRay(Vec2(0.5f));
-  ExpectNear(centre.origin, Vec3(0, 0, 0.5f), 1e-5f);
-  ExpectNear(centre.direction, Vec3(0, 0, 1), 1e-5f);
+  ExpectPointNear(centre.origin, Vec3(0, 0, 0.5f), 1e-5f);
+  ExpectPointNear(centre.direction, Vec3(0, 0, 1), 1e-5f);
   Ray top = camera.ViewportPointToRay(Vec2(0.5f, 1));
   EXPECT_NEAR(std::atan2(top.direction.y, top.direction.z) * Rad2Deg, 30, 1e-3f);
 }

@@ -10,7 +10,7 @@
 namespace tamsel {
 namespace {
 
-std::vector<std::string> g_log;
+std::vector<std::string> g_hookLog;
 
 /// Writes each hook it gets into the log as "name.Hook".
 class Logger : public Component {
@@ -23,7 +23,7 @@ class Logger : public Component {
   void LateFrame() override { Log("LateFrame"); }
   void Disabled() override { Log("Disabled"); }
   void Destroyed() override { Log("Destroyed"); }
-  void Log(const char* hook) { g_log.push_back(name + "." + hook); }
+  void Log(const char* hook) { g_hookLog.push_back(name + "." + hook); }
   std::string name;
 };
 
@@ -35,8 +35,8 @@ class Early final : public Logger {
 
 class Hooks : public testing::EngineTest {
  protected:
-  Hooks() { g_log.clear(); }
-  std::vector<std::string> Take() { return std::exchange(g_log, {}); }
+  Hooks() { g_hookLog.clear(); }
+  std::vector<std::string> Take() { return std::exchange(g_hookLog, {}); }
 };
 
 using Log = std::vector<std::string>;

@@ -11,10 +11,10 @@
 namespace tamsel {
 namespace {
 
-std::vector<std::string> g_log;
+std::vector<std::string> g_pointerLog;
 
 /// Logs every pointer hook it gets as "object.Hook".
-class Listener final : public Component {
+class PointerListener final : public Component {
  public:
   void PointerEnter(PointerEvent& e) override { Log("Enter", e); }
   void PointerExit(PointerEvent& e) override { Log("Exit", e); }
@@ -26,14 +26,16 @@ class Listener final : public Component {
   void EndDrag(PointerEvent& e) override { Log("EndDrag", e); }
   void Scroll(PointerEvent& e) override { Log("Scroll", e); }
   void Log(const char* hook, PointerEvent& e) {
-    g_log.push_back(GetObject().GetName() + "." + hook);
+    g_pointerLog.push_back(GetObject().GetName() + "." + hook);
   }
 };
 
 /// Hears clicks only, to show that each kind of event climbs on its own.
 class ClickOnly final : public Component {
  public:
-  void PointerClick(PointerEvent& e) override { g_log.push_back(GetObject().GetName() + ".Click"); }
+  void PointerClick(PointerEvent& e) override {
+    g_pointerLog.push_back(GetObject().GetName() + ".Click");
+  }
 };
 
 class Thrower final : public Component {
@@ -55,13 +57,13 @@ using Log = std::vector<std::string>;
 class Events : public testing::UiTest {
  protected:
   Events() {
-    g_log.clear();
+    g_pointerLog.clear();
     panel = &Box(*canvasObject, "panel", Vec2(100, 100), Vec2(400, 300));
     button = &Box(panel->GetObject(), "button", Vec2(10, 10), Vec2(100, 50));
-    panel->GetObject().AddComponent<Listener>();
+    panel->GetObject().AddComponent<PointerListener>();
     Step();
   }
-  Log Take() { return std::exchange(g_log, {}); }
+  Log Take() { return std::exchange(g_pointerLog, {}); }
   void Tap(Vec2 p) {
     Press(p);
     Release(p);
@@ -197,7 +199,7 @@ TEST_F(Events, TopmostWidgetWinsByCanvasOrderSiblingsClipsAndRaycastFlag) {
   spill.GetObject().Destroy();
 
   // With no widget under the pointer, the nearest collider gets the events.
-  ground.AddComponent<Listener>();
+  ground.AddComponent<PointerListener>();
   Move(Vec2(900, 600));
   Step();
   Tap(Vec2(900, 600));

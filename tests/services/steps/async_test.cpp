@@ -9,8 +9,6 @@
 namespace tamsel {
 namespace {
 
-constexpr float kFrame = 0.0625f;
-
 class Chains : public testing::EngineTest {
  protected:
   Chains() { AsyncHelper::Init(); }
@@ -23,9 +21,9 @@ class Chains : public testing::EngineTest {
 TEST_F(Chains, WaitThenRunsAfterScaledSeconds) {
   auto chain = Async::New();
   chain->Wait(0.25f).Then(Note("a"));
-  Step(3, kFrame);
+  Step(3, ExactFrame);
   EXPECT_TRUE(log.empty());
-  Step(1, kFrame);
+  Step(1, ExactFrame);
   EXPECT_EQ(log, std::vector<std::string>{"a"});
 }
 
@@ -41,12 +39,14 @@ TEST_F(Chains, ThenAloneWaitsForAStartingBuilder) {
 }
 
 TEST_F(Chains, LerpReportsTheEndTwiceThenMovesOn) {
-  Step(1, kFrame);  // the frame in progress sets the first time step
+  Step(1, ExactFrame);  // the frame in progress sets the first time step
   auto chain = Async::New();
   std::vector<float> values;
-  chain->Lerp(0, 1, 2 * kFrame, [&](float v) { values.push_back(v); }).Then(Note("next")).Wait(0);
+  chain->Lerp(0, 1, 2 * ExactFrame, [&](float v) { values.push_back(v); })
+      .Then(Note("next"))
+      .Wait(0);
   EXPECT_EQ(values, std::vector<float>{0.5f});
-  Step(2, kFrame);
+  Step(2, ExactFrame);
   EXPECT_EQ(values, (std::vector<float>{0.5f, 1, 1}));
   EXPECT_EQ(log, std::vector<std::string>{"next"});
 }

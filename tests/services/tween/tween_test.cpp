@@ -11,8 +11,6 @@ namespace tamsel {
 namespace {
 
 // A sixteenth of a second adds up exactly in binary.
-constexpr float kFrame = 0.0625f;
-
 class Tweens : public testing::EngineTest {
  protected:
   Tweens() { scene().CreateObject("Tween").AddComponent<Tween>(); }
@@ -35,7 +33,7 @@ TEST_F(Tweens, ZeroDurationFinishesInsideTheCall) {
 TEST_F(Tweens, StepsComeAtFrameEndsByGameTime) {
   auto handle = Tween::Do(0, 10, 0.25f, &Tween::Linear(), Record(), Count());
   ASSERT_NE(handle, nullptr);
-  Step(4, kFrame);
+  Step(4, ExactFrame);
   EXPECT_EQ(steps, (std::vector<float>{2.5f, 5, 7.5f, 10}));
   EXPECT_EQ(thens, 1);
 }
@@ -48,20 +46,20 @@ TEST_F(Tweens, NegativeDurationOnlyThens) {
 
 TEST_F(Tweens, DisposedHandleStopsWithoutThen) {
   auto handle = Tween::Do(0, 10, 0.25f, nullptr, Record(), Count());
-  Step(1, kFrame);
+  Step(1, ExactFrame);
   handle->Dispose();
-  Step(4, kFrame);
+  Step(4, ExactFrame);
   EXPECT_EQ(steps.size(), 1u);
   EXPECT_EQ(thens, 0);
 }
 
 TEST_F(Tweens, TimeScaleZeroRepeatsTheValue) {
   Tween::Do(0, 10, 0.25f, nullptr, Record(), Count());
-  Step(1, kFrame);
+  Step(1, ExactFrame);
   Time::SetScale(0);
-  Step(2, kFrame);
+  Step(2, ExactFrame);
   Time::SetScale(1);
-  Step(3, kFrame);
+  Step(3, ExactFrame);
   EXPECT_EQ(steps, (std::vector<float>{2.5f, 2.5f, 2.5f, 5, 7.5f, 10}));
 }
 
@@ -70,7 +68,7 @@ TEST_F(Tweens, TweenPosAddsToOtherMotion) {
   TweenPos(mover.transform, Vec3(10, 0, 0), 0.25f, &Tween::EaseIO(), nullptr);
   for (int i = 0; i < 4; ++i) {
     mover.transform.Translate(Vec3(0, 0, 1));
-    Step(1, kFrame);
+    Step(1, ExactFrame);
   }
   EXPECT_NEAR(mover.transform.Position().x, 10, 1e-4);
   EXPECT_NEAR(mover.transform.Position().z, 4, 1e-4);
@@ -79,7 +77,7 @@ TEST_F(Tweens, TweenPosAddsToOtherMotion) {
 TEST_F(Tweens, TweensEndWithTheirHost) {
   Tween::Do(0, 10, 0.25f, nullptr, Record(), Count());
   scene().Find("Tween")->Destroy();
-  Step(5, kFrame);
+  Step(5, ExactFrame);
   EXPECT_TRUE(steps.empty() || steps.size() == 1);
   EXPECT_EQ(thens, 0);
 }

@@ -3,7 +3,6 @@
 #include <yaml-cpp/yaml.h>
 
 #include <algorithm>
-#include <fstream>
 #include <sstream>
 
 namespace tamsel::cook {
@@ -24,13 +23,6 @@ std::string NameIn(const fs::path& file, const fs::path& folder) {
   fs::path relative = fs::relative(file, folder);
   relative.replace_extension();
   return relative.generic_string();
-}
-
-std::string ReadText(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
 }
 
 std::vector<std::string> Words(const std::string& text) {

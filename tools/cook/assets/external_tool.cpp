@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <sstream>
 #include <stdexcept>
 
 extern char** environ;
@@ -73,6 +74,13 @@ std::vector<uint8_t> ReadBytes(const fs::path& path) {
   if (!in) throw std::runtime_error("cannot read " + path.string());
   return std::vector<uint8_t>((std::istreambuf_iterator<char>(in)),
                               std::istreambuf_iterator<char>());
+}
+
+std::string ReadText(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
 }
 
 void WriteBytes(const fs::path& path, const std::vector<uint8_t>& bytes) {

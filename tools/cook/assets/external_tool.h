@@ -20,6 +20,8 @@ void RunTool(const std::vector<std::string>& arguments);
 std::string ContentKey(std::string_view text);
 
 std::vector<uint8_t> ReadBytes(const std::filesystem::path& path);
+/// The whole file as text; a file that cannot be read gives an empty text.
+std::string ReadText(const std::filesystem::path& path);
 void WriteBytes(const std::filesystem::path& path, const std::vector<uint8_t>& bytes);
 
 /// Rendered files kept between cooks, named by a key of what made them, so that cooking again

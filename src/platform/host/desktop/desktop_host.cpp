@@ -19,7 +19,7 @@ namespace {
 volatile std::sig_atomic_t g_stopSignal = 0;
 void OnStopSignal(int) { g_stopSignal = 1; }
 
-const Name Fire1("Fire1");
+const Name kFire1("Fire1");
 
 }  // namespace
 
@@ -192,7 +192,7 @@ bool DesktopHost::PumpEvents() {
       case SDL_MOUSEBUTTONDOWN:
       case SDL_MOUSEBUTTONUP: {
         if (event.button.which == SDL_TOUCH_MOUSEID) break;
-        static const Name buttons[] = {Fire1, Name("Fire2"), Name("Fire3")};
+        static const Name buttons[] = {kFire1, Name("Fire2"), Name("Fire3")};
         int index = event.button.button == SDL_BUTTON_LEFT     ? 0
                     : event.button.button == SDL_BUTTON_RIGHT  ? 1
                     : event.button.button == SDL_BUTTON_MIDDLE ? 2
@@ -228,7 +228,7 @@ bool DesktopHost::PumpEvents() {
         if (event.type == SDL_FINGERDOWN && !s.primaryDown) {
           s.primaryDown = true;
           s.primaryFinger = event.tfinger.fingerId;
-          Input::Queue(InputEvent{InputEvent::Kind::ButtonDown, Fire1, input.position});
+          Input::Queue(InputEvent{InputEvent::Kind::ButtonDown, kFire1, input.position});
         } else if (event.type == SDL_FINGERMOTION && s.primaryDown &&
                    event.tfinger.fingerId == s.primaryFinger) {
           InputEvent pointer{InputEvent::Kind::PointerMove, {}, input.position};
@@ -237,7 +237,7 @@ bool DesktopHost::PumpEvents() {
         } else if (event.type == SDL_FINGERUP && s.primaryDown &&
                    event.tfinger.fingerId == s.primaryFinger) {
           s.primaryDown = false;
-          Input::Queue(InputEvent{InputEvent::Kind::ButtonUp, Fire1, input.position});
+          Input::Queue(InputEvent{InputEvent::Kind::ButtonUp, kFire1, input.position});
         }
         break;
       }

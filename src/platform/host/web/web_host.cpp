@@ -14,7 +14,7 @@
 namespace tamsel {
 namespace {
 
-const Name Fire1("Fire1");
+const Name kFire1("Fire1");
 
 // Dense phone screens are drawn at no more than twice the CSS pixels: past that the picture
 // hardly gains while the frame costs more than twice as much.
@@ -94,7 +94,7 @@ int MouseButton(unsigned short button) {
 
 EM_BOOL OnMouse(int type, const EmscriptenMouseEvent* event, void* data) {
   auto& s = *static_cast<WebHost::State*>(data);
-  static const Name buttons[] = {Fire1, Name("Fire2"), Name("Fire3")};
+  static const Name buttons[] = {kFire1, Name("Fire2"), Name("Fire3")};
   Vec2 position = s.ToScreen(event->targetX, event->targetY);
   if (type == EMSCRIPTEN_EVENT_MOUSEMOVE) {
     Input::Queue(InputEvent{InputEvent::Kind::PointerMove, {}, position});
@@ -142,14 +142,14 @@ EM_BOOL OnTouch(int type, const EmscriptenTouchEvent* event, void* data) {
     // follows it.
     if (kind == InputEvent::Kind::TouchDown && s.primaryTouch < 0) {
       s.primaryTouch = input.touchId;
-      Input::Queue(InputEvent{InputEvent::Kind::ButtonDown, Fire1, input.position});
+      Input::Queue(InputEvent{InputEvent::Kind::ButtonDown, kFire1, input.position});
     } else if (kind == InputEvent::Kind::TouchMove && input.touchId == s.primaryTouch) {
       InputEvent pointer{InputEvent::Kind::PointerMove, {}, input.position};
       pointer.byFinger = true;
       Input::Queue(pointer);
     } else if (kind == InputEvent::Kind::TouchUp && input.touchId == s.primaryTouch) {
       s.primaryTouch = -1;
-      Input::Queue(InputEvent{InputEvent::Kind::ButtonUp, Fire1, input.position});
+      Input::Queue(InputEvent{InputEvent::Kind::ButtonUp, kFire1, input.position});
     }
   }
   return EM_TRUE;  // no scrolling, zooming or mouse events made from touches
