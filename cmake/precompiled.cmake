@@ -1,7 +1,7 @@
 # Nearly every file of ours includes the same few heavy headers (the standard library, glm, fmt and
 # the data and scene headers), and parsing them is a third of each file's compile time. Each layer
-# precompiles the set it shares once. The browser build leaves it off: it compiles its files in
-# unity batches, which share their headers already.
+# precompiles the set it shares once. The browser build leaves it off, so that there every file
+# still has to compile on its own includes.
 set(_tamsel_pch_platform
   <algorithm> <functional> <memory> <optional> <string> <string_view> <unordered_map> <vector>
   "${PROJECT_SOURCE_DIR}/src/platform/core/error.h"
