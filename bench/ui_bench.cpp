@@ -85,8 +85,8 @@ void BM_UiFrameScrolled(benchmark::State& state) {
   // Rectangles placed a frame: scrolling moves the list without measuring it again.
   state.counters["rects"] = static_cast<double>(panel.ui.GetStats().rectsPlaced) /
                             static_cast<double>(state.iterations());
-  state.counters["layouts"] = static_cast<double>(panel.ui.GetStats().layouts) /
-                              static_cast<double>(state.iterations());
+  state.counters["layouts"] =
+      static_cast<double>(panel.ui.GetStats().layouts) / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_UiFrameScrolled);
 
