@@ -87,12 +87,16 @@ Text::Laid Text::Lay(float width) const {
   return laid;
 }
 
-uint64_t Text::LayoutKey(float width) const {
-  FieldHash hash;
+void Text::FoldWording(FieldHash& hash) const {
   hash.Add(std::string_view(text));
   hash.Add(static_cast<uint64_t>(reinterpret_cast<uintptr_t>(RegularFace().get())));
   hash.Add(static_cast<uint64_t>(reinterpret_cast<uintptr_t>(BoldFace().get())));
   hash.Add(fontSize), hash.Add(bold), hash.Add(richText), hash.Add(wrap), hash.Add(lineSpacing);
+}
+
+uint64_t Text::LayoutKey(float width) const {
+  FieldHash hash;
+  FoldWording(hash);
   hash.Add(width);
   return hash.Value();
 }
@@ -171,10 +175,7 @@ void Text::Emit(UiMesh& mesh, const RectTransform& rect, const Vec4& clip) const
 
 void Text::Fold(FieldHash& hash) const {
   Graphic::Fold(hash);
-  hash.Add(std::string_view(text));
-  hash.Add(static_cast<uint64_t>(reinterpret_cast<uintptr_t>(RegularFace().get())));
-  hash.Add(static_cast<uint64_t>(reinterpret_cast<uintptr_t>(BoldFace().get())));
-  hash.Add(fontSize), hash.Add(bold), hash.Add(richText), hash.Add(wrap), hash.Add(lineSpacing);
+  FoldWording(hash);
   hash.Add(static_cast<int>(horizontalAlign)), hash.Add(static_cast<int>(verticalAlign));
   hash.Add(outline), hash.Add(outlineColor), hash.Add(outlineWidth);
 }

@@ -82,6 +82,8 @@ class Text final : public Graphic {
     bool valid = false;
     Laid laid;
   };
+  /// The fields that decide where the characters go.
+  void FoldWording(FieldHash& hash) const;
   uint64_t LayoutKey(float width) const;
   // Layout asks for the unwrapped width and for the rectangle's width in turn: one of each.
   mutable Kept _unbounded, _bounded;
