@@ -13,11 +13,16 @@ void GameLayers::Name() {
   Layers::SetName(Monster, "Monster");
   Layers::SetName(Scenery, "Scenery");
   Layers::SetName(Projectile, "Projectile");
+  Layers::SetName(Placement, "Placement");
 }
 
 void GameLayers::SetUpContacts() {
   if (!Physics::Exists()) return;
-  Physics::SetLayerCollision(Default, Default, false);
+  for (int layer : {Default, GroundHeroPlacement, Scenery}) {
+    Physics::SetLayerCollision(Default, layer, false);
+  }
+  // Triggers on both sides: nothing listens for what the placed hero meets of these.
+  for (int layer : {Default, Placement}) Physics::SetLayerCollision(Placement, layer, false);
 }
 
 }  // namespace tamsel

@@ -60,8 +60,11 @@ void Walking::FindClosePairs() {
   for (size_t p = 0; p < count; ++p) {
     uint32_t a = _sweep[p];
     for (size_t q = p + 1; q < count && _positions[_sweep[q]].x - _positions[a].x < reach; ++q) {
-      uint32_t b = _sweep[q];
-      _close.push_back({std::min(a, b), std::max(a, b)});
+      uint32_t i = std::min(a, _sweep[q]), j = std::max(a, _sweep[q]);
+      // Only the pairs that overlap now: on a winding road many share an x and few touch.
+      Vec3 between = Flat(_positions[j] - _positions[i]);
+      float touch = _agents[i]->radius + _agents[j]->radius;
+      if (glm::dot(between, between) < touch * touch) _close.push_back({i, j});
     }
   }
   // In the order of the plain double loop, so that the pushes add up to the same last bit.

@@ -26,7 +26,8 @@ class Walking final : public EngineSystem {
   friend class Agent;
   void Register(Agent& agent);
   void Unregister(Agent& agent);
-  /// Fills `_close` with the pairs of agents near enough on x to touch.
+  /// Fills `_close` with the pairs of agents that may overlap: all that touch, and every pair
+  /// when a position is not a number.
   void FindClosePairs();
 
   std::vector<Agent*> _agents;  // in creation order

@@ -39,8 +39,11 @@ class MessageBroker {
       uint64_t id = channel->receivers.Add(std::move(observer));
       return Disposable([weak = std::weak_ptr<Channel<T>>(channel), id] {
         if (auto channel = weak.lock()) {
-          channel->receivers.Remove(id);
-          if (channel->depth == 0) channel->receivers.Compact();
+          if (channel->depth == 0) {
+            channel->receivers.RemoveIdle(id);
+          } else {
+            channel->receivers.Remove(id);
+          }
         }
       });
     });

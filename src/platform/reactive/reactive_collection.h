@@ -162,8 +162,11 @@ class ReadOnlyReactiveCollection : public Shared {
       uint64_t id = ((*state).*list).Add(std::move(observer));
       return Disposable([weak, list, id] {
         if (auto state = weak.lock()) {
-          ((*state).*list).Remove(id);
-          if (state->depth == 0) ((*state).*list).Compact();
+          if (state->depth == 0) {
+            ((*state).*list).RemoveIdle(id);
+          } else {
+            ((*state).*list).Remove(id);
+          }
         }
       });
     });

@@ -109,8 +109,11 @@ class ReadOnlyReactive : public ReactiveSource {
     uint64_t id = state->subscribers.Add(std::move(fn));
     Disposable handle([weak = std::weak_ptr<State>(state), id] {
       if (auto state = weak.lock()) {
-        state->subscribers.Remove(id);
-        if (state->depth == 0) state->subscribers.Compact();
+        if (state->depth == 0) {
+          state->subscribers.RemoveIdle(id);
+        } else {
+          state->subscribers.Remove(id);
+        }
       }
     });
     if (withCurrent) {

@@ -39,29 +39,34 @@ class SubscriberList {
     return id;
   }
 
-  /// Marks the entry dead; it is no longer called, and leaves at the next `Compact`.
+  /// Marks the entry dead during a push: it is no longer called, and it leaves, function and all,
+  /// at the next `Compact`.
   void Remove(uint64_t id) {
-    // Ids grow in the order of adding and compaction keeps that order, so the list is sorted by id.
-    auto it =
-        std::lower_bound(_entries.begin(), _entries.end(), id,
-                         [](const std::unique_ptr<Entry>& e, uint64_t key) { return e->id < key; });
-    if (it != _entries.end() && (*it)->id == id && (*it)->alive) {
-      (*it)->alive = false;
-      --LiveCounts::subscriptions;
-      _dirty = true;
+    if (Entry* entry = Find(id)) {
+      Kill(*entry);
+      ++_waiting;
     }
   }
 
-  void KillAll() {
-    LiveCounts::subscriptions -= static_cast<int>(AliveCount());
-    for (auto& entry : _entries) entry->alive = false;
-    _dirty = !_entries.empty();
+  /// Marks the entry dead when no push is under way: its function goes at once, and the empty
+  /// entry stays until the dead are as many as the living, so that the many unsubscribing from
+  /// one busy source (every hero watching a monster) do not each move the whole list.
+  void RemoveIdle(uint64_t id) {
+    Function doomed;
+    if (Entry* entry = Find(id)) {
+      Kill(*entry);
+      doomed = std::move(entry->fn);
+      entry->fn = nullptr;
+    }
+    if (_dead * 2 >= _entries.size()) Compact();
+    // `doomed` goes last, with the list whole: what it captures may unsubscribe others from it.
   }
 
   size_t Size() const { return _entries.size(); }
   Entry& At(size_t i) { return *_entries[i]; }
   Entry& Back() { return *_entries.back(); }
-  bool Dirty() const { return _dirty; }
+  /// Whether `Compact` has work: functions of entries killed during a push, or enough dead.
+  bool Dirty() const { return _waiting > 0 || (_dead > 0 && _dead * 2 >= _entries.size()); }
 
   size_t AliveCount() const {
     size_t n = 0;
@@ -72,8 +77,8 @@ class SubscriberList {
   /// Drops dead entries. Their functions are destroyed only after the list is whole again, since
   /// what they capture may unsubscribe others from this same list as it goes.
   void Compact() {
-    if (!_dirty) return;
-    _dirty = false;
+    if (_dead == 0) return;
+    _dead = _waiting = 0;
     std::vector<std::unique_ptr<Entry>> dead;
     size_t kept = 0;
     for (auto& entry : _entries) {
@@ -87,9 +92,23 @@ class SubscriberList {
   }
 
  private:
+  Entry* Find(uint64_t id) {
+    // Ids grow in the order of adding and compaction keeps that order, so the list is sorted by id.
+    auto it =
+        std::lower_bound(_entries.begin(), _entries.end(), id,
+                         [](const std::unique_ptr<Entry>& e, uint64_t key) { return e->id < key; });
+    return it != _entries.end() && (*it)->id == id && (*it)->alive ? it->get() : nullptr;
+  }
+  void Kill(Entry& entry) {
+    entry.alive = false;
+    --LiveCounts::subscriptions;
+    ++_dead;
+  }
+
   std::vector<std::unique_ptr<Entry>> _entries;
   uint64_t _nextId = 1;
-  bool _dirty = false;
+  size_t _dead = 0;     // entries no longer called, still in the list
+  size_t _waiting = 0;  // of those, the ones whose functions are still held
 };
 
 /// Counts the pushes under way on a source's state. When the last one ends it runs `Settle`, which

@@ -20,6 +20,20 @@ void CollectSubtree(Object& object, std::vector<Object*>& objects) {
   for (Object* child : object.Children()) CollectSubtree(*child, objects);
 }
 
+/// The sibling positions from the root down to `object`: ordering these orders the objects as a
+/// walk of the hierarchy, parents first, meets them.
+std::vector<size_t> HierarchyPath(const Object& object) {
+  std::vector<size_t> path;
+  for (const Object* at = &object; const Object* parent = at->Parent(); at = parent) {
+    const auto& siblings = parent->Children();
+    path.push_back(
+        static_cast<size_t>(std::find(siblings.begin(), siblings.end(), at) - siblings.begin()));
+  }
+  path.push_back(0);  // the root's place, which the caller fills in
+  std::reverse(path.begin(), path.end());
+  return path;
+}
+
 }  // namespace
 
 // ---- hook lists
@@ -207,12 +221,36 @@ void Scene::EndBuild() {
   if (--_buildDepth > 0) return;
   std::vector<Component*> waiting;
   waiting.swap(_waiting);
-  // Put them in hierarchy order: each tree they belong to, walked parents first.
-  std::vector<Object*> trees;
+  // Put them in hierarchy order: each subtree that was built, walked parents first. A subtree's
+  // top is the highest object on its branch that has a waiting component; only those are walked,
+  // not the whole tree they went into (a monster's bar joins hundreds of others).
+  std::vector<Object*> owners, roots;  // roots in the order their first component came
   for (Component* component : waiting) {
     component->_awaitingBuild = true;
+    owners.push_back(component->_object);
     Object* root = &component->_object->Root();
-    if (std::find(trees.begin(), trees.end(), root) == trees.end()) trees.push_back(root);
+    if (std::find(roots.begin(), roots.end(), root) == roots.end()) roots.push_back(root);
+  }
+  std::sort(owners.begin(), owners.end());
+  owners.erase(std::unique(owners.begin(), owners.end()), owners.end());
+  std::vector<Object*> trees;
+  for (Object* owner : owners) {
+    Object* top = owner;
+    for (Object* up = owner->Parent(); up; up = up->Parent()) {
+      if (std::binary_search(owners.begin(), owners.end(), up)) top = up;
+    }
+    if (std::find(trees.begin(), trees.end(), top) == trees.end()) trees.push_back(top);
+  }
+  if (trees.size() > 1) {
+    std::vector<std::pair<std::vector<size_t>, Object*>> placed;
+    for (Object* tree : trees) {
+      std::vector<size_t> path = HierarchyPath(*tree);
+      path[0] =
+          static_cast<size_t>(std::find(roots.begin(), roots.end(), &tree->Root()) - roots.begin());
+      placed.emplace_back(std::move(path), tree);
+    }
+    std::sort(placed.begin(), placed.end());
+    for (size_t i = 0; i < placed.size(); ++i) trees[i] = placed[i].second;
   }
   std::vector<Component*> ready;
   for (Object* tree : trees) {

@@ -40,19 +40,32 @@ const Mat4& Transform::LocalToWorld() const {
   return _world;
 }
 
+const Mat4& Transform::WorldToLocal() const {
+  Refresh();
+  if (_inverseVersion != _version) {
+    _inverse = glm::inverse(_world);
+    _inverseVersion = _version;
+  }
+  return _inverse;
+}
+
 void Transform::SetLocalPosition(const Vec3& position) {
+  if (position == _localPosition) return;  // nothing below moves: their caches stand
   _localPosition = position;
   _dirty = false;  // force the walk: descendants may be clean
   MarkDirty();
 }
 
 void Transform::SetLocalRotation(const Quat& rotation) {
-  _localRotation = glm::normalize(rotation);
+  Quat normal = glm::normalize(rotation);
+  if (normal == _localRotation) return;
+  _localRotation = normal;
   _dirty = false;
   MarkDirty();
 }
 
 void Transform::SetLocalScale(const Vec3& scale) {
+  if (scale == _localScale) return;
   _localScale = scale;
   _dirty = false;
   MarkDirty();

@@ -41,7 +41,8 @@ class Transform {
   void Translate(const Vec3& worldDelta) { SetPosition(Position() + worldDelta); }
 
   const Mat4& LocalToWorld() const;
-  Mat4 WorldToLocal() const { return glm::inverse(LocalToWorld()); }
+  /// The inverse of `LocalToWorld`, worked out again only after this transform moved.
+  const Mat4& WorldToLocal() const;
   Vec3 TransformPoint(const Vec3& local) const { return Vec3(LocalToWorld() * Vec4(local, 1)); }
   Vec3 InverseTransformPoint(const Vec3& world) const {
     return Vec3(WorldToLocal() * Vec4(world, 1));
@@ -62,6 +63,8 @@ class Transform {
   Quat _localRotation{1, 0, 0, 0};
   Vec3 _localScale{1, 1, 1};
   mutable Mat4 _world{1.0f};
+  mutable Mat4 _inverse{1.0f};
+  mutable uint64_t _inverseVersion = 0;  // the `_version` that `_inverse` was taken at
   mutable Quat _worldRotation{1, 0, 0, 0};
   mutable bool _dirty = true;
   mutable uint64_t _version = 1;

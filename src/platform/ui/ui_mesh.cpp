@@ -19,6 +19,15 @@ bool Overlap(const Vec4& a, const Vec4& b) {
 }  // namespace
 
 void UiMesh::Begin(uint32_t texture, const Vec4& clip, bool distanceField, float softness) {
+  // Quads of one key in a row stay one run: they are in painting order among themselves, and a
+  // canvas of many like widgets (the bars over the monsters) is then sorted as a handful of runs.
+  // Clipped widgets keep runs of their own, so that the rows a list hides can be left out.
+  if (!_runs.empty() && clip.z <= 0) {
+    const Run& last = _runs.back();
+    if (last.texture == texture && last.clip == clip && last.distanceField == distanceField &&
+        last.softness == softness)
+      return;
+  }
   float inf = std::numeric_limits<float>::infinity();
   _runs.push_back(
       Run{texture, clip, distanceField, softness, _vertices.size(), 0, Vec4(inf, inf, -inf, -inf)});

@@ -88,6 +88,45 @@ TEST_F(ReactiveValues, ASubscriberThatUnsubscribesDuringAPushStopsThere) {
   EXPECT_EQ(value->SubscriberCount(), 1u);
 }
 
+// Unsubscribing outside a push lets go of what the subscriber holds there and then, even while
+// the emptied entries wait to be swept out of a long list; one whose captures unsubscribe a
+// neighbour as they go leaves the list whole.
+TEST_F(ReactiveValues, UnsubscribingLetsGoAtOnceAndKeepsTheOthersInOrder) {
+  struct Chained {
+    Disposable* next = nullptr;
+    ~Chained() {
+      if (next) next->Dispose();
+    }
+  };
+  const int count = 40;
+  std::vector<Disposable> subs(count);
+  std::vector<std::weak_ptr<Chained>> held;
+  for (int i = 0; i < count; ++i) {
+    auto token = std::make_shared<Chained>();
+    held.push_back(token);
+    subs[i] = value->SubscribeChanges([this, i, token](const int& v) {
+      log.push_back(std::to_string(i) + ":" + std::to_string(v));
+    });
+  }
+  held[10].lock()->next = &subs[11];  // dropping 10 drops 11 as well
+  for (int i : {10, 3, 39, 0, 20, 21, 22}) {
+    subs[i].Dispose();
+    EXPECT_TRUE(held[i].expired()) << i;
+  }
+  EXPECT_TRUE(held[11].expired());
+  EXPECT_EQ(value->SubscriberCount(), static_cast<size_t>(count - 8));
+  value->Set(2);
+  Log expected;
+  for (int i = 0; i < count; ++i) {
+    if (!held[i].expired()) expected.push_back(std::to_string(i) + ":2");
+  }
+  EXPECT_EQ(Take(), expected);
+  for (int i = 0; i < count; ++i) subs[i].Dispose();
+  EXPECT_EQ(value->SubscriberCount(), 0u);
+  value->Set(3);
+  EXPECT_TRUE(Take().empty());
+}
+
 TEST_F(ReactiveValues, ANewcomerDuringAPushSeesEachValueOnce) {
   Disposable late;
   bag += value->SubscribeChanges([&](const int& v) {

@@ -90,12 +90,13 @@ void WriteBytes(const fs::path& path, const std::vector<uint8_t>& bytes) {
   if (!out) throw std::runtime_error("cannot write " + path.string());
 }
 
-RenderCache::RenderCache(fs::path folder) : _folder(std::move(folder)) {
+RenderCache::RenderCache(fs::path folder) : _folder(std::move(folder)), _process(".") {
+  _process += std::to_string(::getpid());
   fs::create_directories(_folder);
 }
 
 fs::path RenderCache::Scratch(const std::string& key) const {
-  fs::path scratch = _folder / "scratch" / key;
+  fs::path scratch = _folder / "scratch" / (key + _process);
   fs::create_directories(scratch);
   return scratch;
 }

@@ -27,7 +27,8 @@ void WriteBytes(const std::filesystem::path& path, const std::vector<uint8_t>& b
 /// Rendered files kept between cooks, named by a key of what made them, so that cooking again
 /// renders only what changed. `Get` gives the file's bytes, running `render(path)` to make it
 /// first when it is missing; a render that fails leaves no file behind. Renders of different keys
-/// may run at once.
+/// may run at once, and so may two cooks sharing the folder: each renders into files of its own
+/// and moves the result into place whole.
 class RenderCache {
  public:
   explicit RenderCache(std::filesystem::path folder);
@@ -37,7 +38,7 @@ class RenderCache {
   std::vector<uint8_t> Get(const std::string& key, const std::string& extension, Render&& render) {
     std::filesystem::path file = _folder / (key + extension);
     if (!std::filesystem::exists(file)) {
-      std::filesystem::path partial = _folder / (key + ".partial" + extension);
+      std::filesystem::path partial = _folder / (key + ".partial" + _process + extension);
       try {
         render(partial);
       } catch (...) {
@@ -45,7 +46,7 @@ class RenderCache {
         throw;
       }
       std::filesystem::rename(partial, file);
-      std::filesystem::remove_all(_folder / "scratch" / key);
+      std::filesystem::remove_all(Scratch(key));
       ++_rendered;
     }
     return ReadBytes(file);
@@ -57,6 +58,7 @@ class RenderCache {
 
  private:
   std::filesystem::path _folder;
+  std::string _process;  // this cook's process number, which keeps its partial files apart
   std::atomic<int> _rendered = 0;  // pieces of music render side by side
 };
 
