@@ -68,6 +68,26 @@ TEST_F(Life, ABuildCallsNothingUntilTheOutermostEndThenGoesByOrderParentsFirst) 
   EXPECT_EQ(Take(), (Log{"s.Created", "s.Enabled"}));
 }
 
+// What a build adds to a tree that is already there goes by where it sits, not by the order it
+// was given its components, and the trees by the order they were first touched.
+TEST_F(Life, ABuildIntoAPopulatedTreeGoesByHierarchyThenByTree) {
+  Object& world = scene().CreateObject("world");
+  Add(world, "w");
+  Take();
+  scene().BeginBuild();
+  Object& other = scene().CreateObject("other");
+  Object& first = scene().CreateObject("first", &world);
+  Object& second = scene().CreateObject("second", &world);
+  Object& inner = scene().CreateObject("inner", &second);
+  Add(inner, "i");
+  Add(other, "o");
+  Add(second, "s");
+  Add(first, "f");
+  scene().EndBuild();
+  EXPECT_EQ(Take(), (Log{"f.Created", "f.Enabled", "s.Created", "s.Enabled", "i.Created",
+                         "i.Enabled", "o.Created", "o.Enabled"}));
+}
+
 TEST_F(Life, ActivationTogglesTheSubtreeInHierarchyOrder) {
   Object& root = scene().CreateObject("root");
   Object& child = scene().CreateObject("child", &root);
