@@ -80,14 +80,14 @@ void Calculate(Node& node, int axis) {
 
 }  // namespace
 
-int PlaceTree(RectTransform& root) {
+int PlaceTree(RectTransform& root, bool& moved) {
   int placed = 0;
   for (Object* child : root.GetObject().Children()) {
     if (!child->ActiveInHierarchy()) continue;
     auto* rect = child->GetComponent<RectTransform>();
     if (!rect) continue;
-    rect->Place(root.Rect());
-    placed += 1 + PlaceTree(*rect);
+    moved |= rect->Place(root.Rect());
+    placed += 1 + PlaceTree(*rect, moved);
   }
   return placed;
 }

@@ -10,7 +10,8 @@ namespace tamsel {
 int LayOutTree(RectTransform& root);
 
 /// Places the rectangles under `root` again in their parents' rectangles as the last layout left
-/// them, measuring nothing: enough when only positions changed. Returns how many were placed.
-int PlaceTree(RectTransform& root);
+/// them, measuring nothing: enough when only positions changed. Returns how many were placed, and
+/// sets `moved` when that changed a position.
+int PlaceTree(RectTransform& root, bool& moved);
 
 }  // namespace tamsel

@@ -44,18 +44,31 @@ float RectTransform::SizeOnAxis(int axis, float parentSize) const {
   return (anchorMax[axis] - anchorMin[axis]) * parentSize + sizeDelta[axis];
 }
 
-void RectTransform::Place(const UiRect& parent) {
+bool RectTransform::Place(const UiRect& parent) {
   Transform& transform = GetTransform();
   Vec2 local(transform.LocalPosition());
-  if (_placed && local != _writtenPosition) anchoredPosition += local - _writtenPosition;
+  bool moved = false;
+  if (_placed && local != _writtenPosition) {
+    anchoredPosition += local - _writtenPosition;
+    moved = true;
+  }
   Vec2 min = parent.min + anchorMin * parent.size + OffsetMin();
   Vec2 max = parent.min + anchorMax * parent.size + OffsetMax();
   Vec2 size = max - min;
   Vec2 at = min + pivot * size;
   _rect = UiRect{-pivot * size, size};
-  if (at != local) transform.SetLocalPosition(Vec3(at, transform.LocalPosition().z));
-  _writtenPosition = at;
+  // Within a thousandth of a unit it stays where it is: a position set from outside and the same
+  // one worked out from the anchors differ in their last bits, and rewriting it would count as a
+  // move in every frame.
+  if (glm::any(glm::greaterThan(glm::abs(at - local), Vec2(1e-3f)))) {
+    transform.SetLocalPosition(Vec3(at, transform.LocalPosition().z));
+    moved = true;
+    _writtenPosition = at;
+  } else {
+    _writtenPosition = local;
+  }
   _placed = true;
+  return moved;
 }
 
 std::array<Vec3, 4> RectTransform::WorldCorners() const {

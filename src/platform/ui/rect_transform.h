@@ -61,7 +61,8 @@ class RectTransform final : public UiComponent {
   void FoldPlacement(FieldHash& hash) const override;
 
   // Layout's working state; only the layout pass writes it.
-  void Place(const UiRect& parent);
+  /// Sets the rectangle in `parent`'s; true when that moved it or its anchored position.
+  bool Place(const UiRect& parent);
   float SizeOnAxis(int axis, float parentSize) const;
   LayoutSizes sizes[2];
   Vec2 laidSize{0, 0};

@@ -19,15 +19,6 @@ bool Overlap(const Vec4& a, const Vec4& b) {
 }  // namespace
 
 void UiMesh::Begin(uint32_t texture, const Vec4& clip, bool distanceField, float softness) {
-  // Quads of one key in a row stay one run: they are in painting order among themselves, and a
-  // canvas of many like widgets (the bars over the monsters) is then sorted as a handful of runs.
-  // Clipped widgets keep runs of their own, so that the rows a list hides can be left out.
-  if (!_runs.empty() && clip.z <= 0) {
-    const Run& last = _runs.back();
-    if (last.texture == texture && last.clip == clip && last.distanceField == distanceField &&
-        last.softness == softness)
-      return;
-  }
   float inf = std::numeric_limits<float>::infinity();
   _runs.push_back(
       Run{texture, clip, distanceField, softness, _vertices.size(), 0, Vec4(inf, inf, -inf, -inf)});
@@ -104,6 +95,28 @@ void UiMesh::AssignDepths(std::vector<Run>& runs) {
 void UiMesh::Build(UiDrawData& out) {
   // Each run's depth is one above the deepest earlier run it overlaps with another batch key, or
   // level with one of its own key; sorting by depth, then key, keeps every overlap in order.
+  // A run that overlaps the one before it, of the same key and unclipped, joins it: the two are in
+  // painting order already, and a crowd of like widgets (the bars over a throng of monsters) is
+  // then sorted as a few runs. Apart, they stay apart, so that their bounds stay tight.
+  size_t merged = 0;
+  for (size_t i = 0; i < _runs.size(); ++i) {
+    Run& run = _runs[i];
+    if (merged > 0) {
+      Run& last = _runs[merged - 1];
+      if (run.clip.z <= 0 && run.clip == last.clip && run.texture == last.texture &&
+          run.distanceField == last.distanceField && run.softness == last.softness &&
+          last.firstVertex + last.vertexCount == run.firstVertex &&
+          Overlap(last.bounds, run.bounds)) {
+        last.vertexCount += run.vertexCount;
+        last.bounds =
+            Vec4(glm::min(Vec2(last.bounds), Vec2(run.bounds)),
+                 glm::max(Vec2(last.bounds.z, last.bounds.w), Vec2(run.bounds.z, run.bounds.w)));
+        continue;
+      }
+    }
+    _runs[merged++] = run;
+  }
+  _runs.resize(merged);
   std::vector<Run> runs;
   runs.reserve(_runs.size());
   for (const Run& run : _runs) {

@@ -12,8 +12,7 @@ namespace tamsel {
 /// order, so that, say, every icon of a grid goes in one batch.
 class UiMesh {
  public:
-  /// Starts a run of quads on one texture (0 plain white), clipped to `clip` (width 0: none), or
-  /// carries on with the last run when it is unclipped too and has the same texture and look.
+  /// Starts a run of quads on one texture (0 plain white), clipped to `clip` (width 0: none).
   void Begin(uint32_t texture, const Vec4& clip, bool distanceField = false, float softness = 0);
   /// A quad from four local corners (lower-left, upper-left, upper-right, lower-right).
   void Quad(const Mat4& toWorld, const Vec2 (&corners)[4], const Vec2 (&uvs)[4], const Vec4& color);

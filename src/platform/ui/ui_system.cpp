@@ -110,9 +110,9 @@ void UiSystem::Refresh() {
       LayOut(*canvas, screen);
       now = Hash(*canvas, screen);  // layout writes fields that the hash covers
     } else if (moved) {
-      // Only positions changed (bars following monsters, a list scrolled): sizes stand.
-      PlaceAgain(*canvas);
-      now = Hash(*canvas, screen);  // placing writes the transforms' positions
+      // Only positions changed (bars following monsters, a list scrolled): sizes stand. Placing
+      // may write the transforms' positions, which the hash covers.
+      if (PlaceAgain(*canvas)) now = Hash(*canvas, screen);
     }
     if (relaid || moved || now.look != state.seen.look || state.drawn.empty()) {
       Rebuild(state);
@@ -167,11 +167,13 @@ void UiSystem::LayOut(Canvas& canvas, Vec2 screen) {
   _stats.rectsPlaced += 1 + LayOutTree(*rect);
 }
 
-void UiSystem::PlaceAgain(Canvas& canvas) {
+bool UiSystem::PlaceAgain(Canvas& canvas) {
   auto* rect = canvas.GetComponent<RectTransform>();
-  if (!rect) return;
+  if (!rect) return false;
   ++_stats.placements;
-  _stats.rectsPlaced += PlaceTree(*rect);
+  bool moved = false;
+  _stats.rectsPlaced += PlaceTree(*rect, moved);
+  return moved;
 }
 
 void UiSystem::Rebuild(CanvasState& state) {

@@ -62,7 +62,8 @@ class UiSystem final : public EngineSystem {
     UiDrawData data;
   };
   void LayOut(Canvas& canvas, Vec2 screen);
-  void PlaceAgain(Canvas& canvas);
+  /// Whether placing again moved anything.
+  bool PlaceAgain(Canvas& canvas);
   void Rebuild(CanvasState& state);
   Fingerprint Hash(const Canvas& canvas, Vec2 screen) const;
 

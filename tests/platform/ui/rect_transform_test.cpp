@@ -101,5 +101,34 @@ TEST_F(Rects, MovingTheTransformMovesTheAnchoredPositionAndScaleRotationApply) {
   EXPECT_FALSE(rect.ContainsWorld(Vec2(370, 230)));
 }
 
+// Widgets that follow points on the screen (the bars over the monsters) are put there from outside
+// in every frame; placing them again keeps them exactly there, and only a real change of the
+// anchored position moves them.
+TEST_F(Rects, AWidgetPutAtAPointStaysThereUntilItsAnchorsMoveIt) {
+  std::vector<RectTransform*> bars;
+  for (int i = 0; i < 50; ++i) {
+    RectTransform& bar = Box(*canvasObject, "bar", Vec2(0), Vec2(34, 6));
+    bar.pivot = Vec2(0.5f, 0);
+    bars.push_back(&bar);
+  }
+  Step();
+  for (int frame = 1; frame <= 5; ++frame) {
+    std::vector<Vec3> put;
+    for (size_t i = 0; i < bars.size(); ++i) {
+      bars[i]->SetPosition(Vec2(13.37f * i + 0.1f * frame, 700.3f - 9.91f * i + frame / 3.0f));
+      put.push_back(bars[i]->GetTransform().LocalPosition());
+    }
+    Step();
+    for (size_t i = 0; i < bars.size(); ++i) {
+      EXPECT_EQ(bars[i]->GetTransform().LocalPosition(), put[i])
+          << "bar " << i << ", frame " << frame;
+    }
+  }
+  Vec3 before = bars[7]->GetTransform().LocalPosition();
+  bars[7]->anchoredPosition += Vec2(0.25f, -2);
+  Step();
+  EXPECT_EQ(bars[7]->GetTransform().LocalPosition(), before + Vec3(0.25f, -2, 0));
+}
+
 }  // namespace
 }  // namespace tamsel
