@@ -41,30 +41,68 @@ void Walking::FindClosePairs() {
   bool finite = true;
   for (size_t i = 0; i < count; ++i) {
     widest = std::max(widest, std::abs(_agents[i]->radius));
-    finite &= std::isfinite(_positions[i].x) && std::isfinite(_agents[i]->radius);
+    finite &= std::isfinite(_positions[i].x) && std::isfinite(_positions[i].z) &&
+              std::isfinite(_agents[i]->radius);
   }
   if (!finite) {
-    // Sorting needs numbers: fall back to every pair.
+    // A grid needs numbers: fall back to every pair.
     for (uint32_t i = 0; i < count; ++i) {
       for (uint32_t j = i + 1; j < count; ++j) _close.push_back({i, j});
     }
     return;
   }
-  // A sweep along x: a pair further apart than the two widest agents' reach on x cannot touch.
+  if (count < 2 || widest <= 0) return;
+  // A grid on the ground with cells as wide as the two widest agents' reach, so that agents that
+  // touch share a cell or sit in neighbouring ones; coarser when the crowd is spread thin.
   float reach = 2 * widest;
-  _sweep.resize(count);
-  for (uint32_t i = 0; i < count; ++i) _sweep[i] = i;
-  std::sort(_sweep.begin(), _sweep.end(), [&](uint32_t a, uint32_t b) {
-    return _positions[a].x != _positions[b].x ? _positions[a].x < _positions[b].x : a < b;
-  });
-  for (size_t p = 0; p < count; ++p) {
-    uint32_t a = _sweep[p];
-    for (size_t q = p + 1; q < count && _positions[_sweep[q]].x - _positions[a].x < reach; ++q) {
-      uint32_t i = std::min(a, _sweep[q]), j = std::max(a, _sweep[q]);
-      // Only the pairs that overlap now: on a winding road many share an x and few touch.
-      Vec3 between = Flat(_positions[j] - _positions[i]);
-      float touch = _agents[i]->radius + _agents[j]->radius;
-      if (glm::dot(between, between) < touch * touch) _close.push_back({i, j});
+  Vec2 lo(_positions[0].x, _positions[0].z), hi = lo;
+  for (size_t i = 1; i < count; ++i) {
+    lo = glm::min(lo, Vec2(_positions[i].x, _positions[i].z));
+    hi = glm::max(hi, Vec2(_positions[i].x, _positions[i].z));
+  }
+  // A little over the reach, so that rounding cannot put a touching pair two cells apart.
+  float cell = reach * 1.001f;
+  int columns = 1, rows = 1;
+  const double budget = std::max<double>(64, 4.0 * static_cast<double>(count));
+  for (;;) {
+    columns = static_cast<int>(std::min(1e6f, std::floor((hi.x - lo.x) / cell))) + 1;
+    rows = static_cast<int>(std::min(1e6f, std::floor((hi.y - lo.y) / cell))) + 1;
+    if (static_cast<double>(columns) * rows <= budget) break;
+    cell *= 1.5f;
+  }
+  auto column = [&](size_t i) {
+    return std::min(columns - 1, static_cast<int>((_positions[i].x - lo.x) / cell));
+  };
+  auto row = [&](size_t i) {
+    return std::min(rows - 1, static_cast<int>((_positions[i].z - lo.y) / cell));
+  };
+  // Counting sort into the cells, each agent's slot in its cell in slot order.
+  _cellStart.assign(static_cast<size_t>(columns) * rows + 1, 0u);
+  _cellOf.resize(count);
+  for (size_t i = 0; i < count; ++i) {
+    _cellOf[i] = static_cast<uint32_t>(row(i) * columns + column(i));
+    ++_cellStart[_cellOf[i] + 1];
+  }
+  for (size_t c = 1; c < _cellStart.size(); ++c) _cellStart[c] += _cellStart[c - 1];
+  _byCell.resize(count);
+  _fill.assign(_cellStart.begin(), _cellStart.end() - 1);
+  for (uint32_t i = 0; i < count; ++i) _byCell[_fill[_cellOf[i]]++] = i;
+
+  for (uint32_t i = 0; i < count; ++i) {
+    int x = static_cast<int>(_cellOf[i] % static_cast<uint32_t>(columns));
+    int z = static_cast<int>(_cellOf[i] / static_cast<uint32_t>(columns));
+    for (int dz = std::max(0, z - 1); dz <= std::min(rows - 1, z + 1); ++dz) {
+      for (int dx = std::max(0, x - 1); dx <= std::min(columns - 1, x + 1); ++dx) {
+        size_t c = static_cast<size_t>(dz) * columns + dx;
+        for (uint32_t k = _cellStart[c]; k < _cellStart[c + 1]; ++k) {
+          uint32_t j = _byCell[k];
+          if (j <= i) continue;
+          // Only the pairs that overlap now.
+          Vec3 between = Flat(_positions[j] - _positions[i]);
+          float touch = _agents[i]->radius + _agents[j]->radius;
+          if (glm::dot(between, between) < touch * touch) _close.push_back({i, j});
+        }
+      }
     }
   }
   // In the order of the plain double loop, so that the pushes add up to the same last bit.

@@ -32,7 +32,8 @@ class Walking final : public EngineSystem {
 
   std::vector<Agent*> _agents;  // in creation order
   std::vector<Vec3> _positions, _pushes;
-  std::vector<uint32_t> _sweep;                       // agents by x
+  std::vector<uint32_t> _byCell;                      // agents by cell of the ground grid
+  std::vector<uint32_t> _cellStart, _cellOf, _fill;   // that grid's cells, and each agent's
   std::vector<std::pair<uint32_t, uint32_t>> _close;  // pairs that may touch, in slot order
 };
 

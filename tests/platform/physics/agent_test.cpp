@@ -99,6 +99,27 @@ TEST_F(Agents, CrowdsSpreadOutTheSameWayEveryTime) {
   EXPECT_EQ(run(), first);
 }
 
+// A throng of standing agents of mixed sizes, heaped on a bent line across many cells of the
+// walking system's grid, parts until no two overlap: every touching pair is found, wherever it
+// sits.
+TEST_F(Agents, AThrongOfMixedSizesPartsWhereverItStands) {
+  std::vector<Agent*> agents;
+  for (int i = 0; i < 150; ++i) {
+    float t = static_cast<float>(i) * 0.11f;
+    Vec3 at = i % 2 ? Vec3(t, 0, 0.05f * (i % 7)) : Vec3(8 + 0.03f * (i % 5), 0, t - 8);
+    agents.push_back(&Walker(at, 2, i % 3 == 0 ? 0.6f : 0.3f));
+  }
+  Step(400, 0.05f);
+  for (size_t i = 0; i < agents.size(); ++i) {
+    for (size_t j = i + 1; j < agents.size(); ++j) {
+      Vec3 between = agents[j]->GetTransform().Position() - agents[i]->GetTransform().Position();
+      between.y = 0;
+      EXPECT_GT(glm::length(between), 0.9f * (agents[i]->radius + agents[j]->radius))
+          << i << " and " << j;
+    }
+  }
+}
+
 TEST_F(Agents, PushesAreSidewaysAndDoNotSlowTheWalk) {
   Agent& walker = Walker({0, 0, 0}, 2);
   Walker({0.6f, 0, 1});  // stands beside the road, close enough to push
