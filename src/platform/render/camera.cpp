@@ -48,6 +48,15 @@ Mat4 Camera::ProjectionMatrix() const {
                           farPlane);
 }
 
+const Mat4& Camera::ViewProjectionMatrix() const {
+  Lens now{GetTransform().Version(), fieldOfView, nearClip, farClip, Aspect()};
+  if (!(now == _lens)) {
+    _viewProjection = ProjectionMatrix() * ViewMatrix();
+    _lens = now;
+  }
+  return _viewProjection;
+}
+
 Vec3 Camera::WorldToViewportPoint(const Vec3& world) const {
   Vec4 clip = ViewProjectionMatrix() * Vec4(world, 1);
   float depth = glm::dot(world - GetTransform().Position(), GetTransform().Forward());

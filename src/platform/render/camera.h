@@ -29,7 +29,9 @@ class Camera final : public Component {
   float Aspect() const;
   Mat4 ViewMatrix() const;
   Mat4 ProjectionMatrix() const;
-  Mat4 ViewProjectionMatrix() const { return ProjectionMatrix() * ViewMatrix(); }
+  /// Worked out again only when the camera moved or its lens or the screen's shape changed: the
+  /// bars over the monsters ask for it hundreds of times a frame.
+  const Mat4& ViewProjectionMatrix() const;
 
   Vec3 WorldToScreenPoint(const Vec3& world) const;
   Vec3 WorldToViewportPoint(const Vec3& world) const;
@@ -41,6 +43,15 @@ class Camera final : public Component {
 
   void Enabled() override;
   void Disabled() override;
+
+ private:
+  struct Lens {
+    uint64_t placed = 0;  // the transform's version
+    float fieldOfView = 0, nearClip = 0, farClip = 0, aspect = 0;
+    bool operator==(const Lens&) const = default;
+  };
+  mutable Lens _lens;
+  mutable Mat4 _viewProjection{1.0f};
 };
 
 }  // namespace tamsel
