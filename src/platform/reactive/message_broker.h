@@ -39,11 +39,7 @@ class MessageBroker {
       uint64_t id = channel->receivers.Add(std::move(observer));
       return Disposable([weak = std::weak_ptr<Channel<T>>(channel), id] {
         if (auto channel = weak.lock()) {
-          if (channel->depth == 0) {
-            channel->receivers.RemoveIdle(id);
-          } else {
-            channel->receivers.Remove(id);
-          }
+          channel->receivers.Remove(id, channel->depth > 0);
         }
       });
     });

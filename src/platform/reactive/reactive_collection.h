@@ -162,11 +162,7 @@ class ReadOnlyReactiveCollection : public Shared {
       uint64_t id = ((*state).*list).Add(std::move(observer));
       return Disposable([weak, list, id] {
         if (auto state = weak.lock()) {
-          if (state->depth == 0) {
-            ((*state).*list).RemoveIdle(id);
-          } else {
-            ((*state).*list).Remove(id);
-          }
+          ((*state).*list).Remove(id, state->depth > 0);
         }
       });
     });

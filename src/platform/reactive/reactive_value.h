@@ -109,11 +109,7 @@ class ReadOnlyReactive : public ReactiveSource {
     uint64_t id = state->subscribers.Add(std::move(fn));
     Disposable handle([weak = std::weak_ptr<State>(state), id] {
       if (auto state = weak.lock()) {
-        if (state->depth == 0) {
-          state->subscribers.RemoveIdle(id);
-        } else {
-          state->subscribers.Remove(id);
-        }
+        state->subscribers.Remove(id, state->depth > 0);
       }
     });
     if (withCurrent) {

@@ -39,26 +39,25 @@ class SubscriberList {
     return id;
   }
 
-  /// Marks the entry dead during a push: it is no longer called, and it leaves, function and all,
-  /// at the next `Compact`.
-  void Remove(uint64_t id) {
-    if (Entry* entry = Find(id)) {
-      Kill(*entry);
-      ++_waiting;
-    }
-  }
-
-  /// Marks the entry dead when no push is under way: its function goes at once, and the empty
-  /// entry stays until the dead are as many as the living, so that the many unsubscribing from
-  /// one busy source (every hero watching a monster) do not each move the whole list.
-  void RemoveIdle(uint64_t id) {
+  /// Marks the entry dead: it is no longer called. During a push (`pushing`) its function stays,
+  /// since it may be the one running, and leaves at the next `Compact`. Otherwise the function
+  /// goes at once, and the empty entry stays until the dead are as many as the living, so that the
+  /// many unsubscribing from one busy source (every hero watching a monster) do not each move the
+  /// whole list.
+  void Remove(uint64_t id, bool pushing) {
     Function doomed;
     if (Entry* entry = Find(id)) {
-      Kill(*entry);
+      entry->alive = false;
+      --LiveCounts::subscriptions;
+      ++_dead;
+      if (pushing) {
+        ++_waiting;
+        return;
+      }
       doomed = std::move(entry->fn);
       entry->fn = nullptr;
     }
-    if (_dead * 2 >= _entries.size()) Compact();
+    if (!pushing && _dead * 2 >= _entries.size()) Compact();
     // `doomed` goes last, with the list whole: what it captures may unsubscribe others from it.
   }
 
@@ -98,11 +97,6 @@ class SubscriberList {
         std::lower_bound(_entries.begin(), _entries.end(), id,
                          [](const std::unique_ptr<Entry>& e, uint64_t key) { return e->id < key; });
     return it != _entries.end() && (*it)->id == id && (*it)->alive ? it->get() : nullptr;
-  }
-  void Kill(Entry& entry) {
-    entry.alive = false;
-    --LiveCounts::subscriptions;
-    ++_dead;
   }
 
   std::vector<std::unique_ptr<Entry>> _entries;
