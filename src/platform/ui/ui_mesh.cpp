@@ -12,6 +12,12 @@ bool SameKey(const UiBatch& batch, uint32_t texture, const Vec4& clip, bool sdf,
          batch.distanceSoftness == softness;
 }
 
+template <class Run>
+bool SameLook(const Run& a, const Run& b) {
+  return a.texture == b.texture && a.clip == b.clip && a.distanceField == b.distanceField &&
+         a.softness == b.softness;
+}
+
 bool Overlap(const Vec4& a, const Vec4& b) {
   return a.x < b.z && b.x < a.z && a.y < b.w && b.y < a.w;
 }
@@ -93,8 +99,6 @@ void UiMesh::AssignDepths(std::vector<Run>& runs) {
 }
 
 void UiMesh::Build(UiDrawData& out) {
-  // Each run's depth is one above the deepest earlier run it overlaps with another batch key, or
-  // level with one of its own key; sorting by depth, then key, keeps every overlap in order.
   // A run that overlaps the one before it, of the same key and unclipped, joins it: the two are in
   // painting order already, and a crowd of like widgets (the bars over a throng of monsters) is
   // then sorted as a few runs. Apart, they stay apart, so that their bounds stay tight.
@@ -103,8 +107,7 @@ void UiMesh::Build(UiDrawData& out) {
     Run& run = _runs[i];
     if (merged > 0) {
       Run& last = _runs[merged - 1];
-      if (run.clip.z <= 0 && run.clip == last.clip && run.texture == last.texture &&
-          run.distanceField == last.distanceField && run.softness == last.softness &&
+      if (run.clip.z <= 0 && SameLook(run, last) &&
           last.firstVertex + last.vertexCount == run.firstVertex &&
           Overlap(last.bounds, run.bounds)) {
         last.vertexCount += run.vertexCount;
@@ -126,6 +129,8 @@ void UiMesh::Build(UiDrawData& out) {
                                                     run.clip.y + run.clip.w));
     if (run.vertexCount > 0 && !hidden) runs.push_back(run);
   }
+  // Each run's depth is one above the deepest earlier run it overlaps with another batch key, or
+  // level with one of its own key; sorting by depth, then key, keeps every overlap in order.
   std::vector<UiBatch> keys;
   for (Run& run : runs) {
     size_t k = 0;
