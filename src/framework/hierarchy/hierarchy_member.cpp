@@ -213,6 +213,46 @@ MetaPool& HierarchyMember::Meta() {
   return *_meta;
 }
 
+size_t FlagNamesHash::operator()(const FlagNames& names) const noexcept {
+  size_t hash = names.size();
+  for (Name name : names) hash = hash * 0x100000001b3ull ^ name.Id();
+  return hash;
+}
+
+ClearFlagsPool& HierarchyMember::ClearFlags() {
+  if (_clearFlags) return *_clearFlags;
+  _clearFlags = std::make_shared<ClearFlagsPool>();
+  // The pool is this member's own, so `this` outlives every spawning.
+  _clearFlags->spawnerWithDisposables() = [this](const FlagNames& names, DisposableBag& bag) {
+    auto entries = std::make_shared<std::vector<AnyValue>>();
+    std::vector<Share<AnyValue>> held;
+    for (Name name : names) {
+      held.push_back(Meta().Get(name));
+      entries->push_back(held.back().obj);
+    }
+    auto none = [entries] {
+      for (const AnyValue& entry : *entries) {
+        if (entry->Value().Or<bool>(false)) return false;
+      }
+      return true;
+    };
+    auto result = std::make_shared<ReactiveValue<bool>>(none());
+    std::weak_ptr<ReactiveValue<bool>> weak = result;
+    for (const AnyValue& entry : *entries) {
+      bag.Add(entry->SubscribeChanges([weak, none](const Any&) {
+        if (auto target = weak.lock()) target->Set(none());
+      }));
+    }
+    // Released after the subscriptions, so that an entry left at its default may go.
+    for (Share<AnyValue>& share : held) bag.Add(std::move(share).ToDisposable());
+    return std::shared_ptr<const ReadOnlyReactive<bool>>(result);
+  };
+  _clearFlags->destroyer() = [](const std::shared_ptr<const ReadOnlyReactive<bool>>&) {
+    return true;
+  };
+  return *_clearFlags;
+}
+
 void HierarchyMember::InitMaxResource(Name resource, float maxBase, CategorySetPtr categories,
                                       bool dontMaintainProportionality) {
   static const Name plusKey("max+"), percentKey("max%"), factorKey("max*");

@@ -30,6 +30,13 @@ using AnyValue = std::shared_ptr<ReactiveValue<Any>>;
 using ResourcePool = SharedPool<Name, FloatValue>;
 using MetaPool = SharedPool<Name, AnyValue>;
 using LabelPath = std::vector<Name>;
+/// Names of bool meta flags, each once and ordered by id: the key of a shared watch of them.
+using FlagNames = std::vector<Name>;
+struct FlagNamesHash {
+  size_t operator()(const FlagNames& names) const noexcept;
+};
+using ClearFlagsPool =
+    SharedPool<FlagNames, std::shared_ptr<const ReadOnlyReactive<bool>>, FlagNamesHash>;
 
 /// The one message of the broker: a member is being destroyed.
 struct HMDestroyedArgs {
@@ -73,6 +80,9 @@ class HierarchyMember : public Shared {
   InheritedValues& Ivs();
   ResourcePool& Resources();
   MetaPool& Meta();
+  /// Live "none of these meta flags is set" values, each made once and shared by all who ask while
+  /// any of them holds it: every hero range that a monster stands in asks the same of it.
+  ClearFlagsPool& ClearFlags();
   /// Keeps "maxCalculated_<resource>" at (maxBase + "max+") * "max*" * "max%" for the member's
   /// life.
   void InitMaxResource(Name resource, float maxBase, CategorySetPtr categories,
@@ -128,6 +138,7 @@ class HierarchyMember : public Shared {
   std::shared_ptr<InheritedValues> _ivs;
   std::shared_ptr<ResourcePool> _resources;
   std::shared_ptr<MetaPool> _meta;
+  std::shared_ptr<ClearFlagsPool> _clearFlags;
   std::unique_ptr<std::vector<LabelPath>> _labels;
   static inline int _liveCount = 0;
 };

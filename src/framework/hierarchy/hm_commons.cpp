@@ -1,5 +1,6 @@
 #include "framework/hierarchy/hm_commons.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "framework/hierarchy/hierarchy_member.h"
@@ -13,30 +14,14 @@ namespace {
 const Name kCannotActivate("cannotActivate_"), kImmune("immune_"),
     kNoninteractive("noninteractive");
 
-/// True while none of `flags` is set; recomputed, and pushed only on a change, when any of them
-/// moves.
-ReactiveShare<bool> NoneSet(std::vector<ReactiveShare<bool>> flags, bool initial) {
-  auto result = std::make_shared<ReactiveValue<bool>>(initial);
-  ReactiveShare<bool> share(result);
-  auto inputs = std::make_shared<std::vector<std::shared_ptr<const ReadOnlyReactive<bool>>>>();
-  for (ReactiveShare<bool>& flag : flags) {
-    inputs->push_back(flag.obj);
-    share.ExtraDisposables().Add(std::move(flag).ToDisposable());
-  }
-  std::weak_ptr<ReactiveValue<bool>> weak = result;
-  auto update = [weak, inputs] {
-    auto target = weak.lock();
-    if (!target) return;
-    bool none = true;
-    for (const auto& input : *inputs) none = none && !input->Value();
-    target->Set(none);
-  };
-  update();
-  for (const auto& input : *inputs) {
-    share.ExtraDisposables().Add(input->Subscribe([update](const bool&) { update(); }));
-  }
-  update();
-  return share;
+/// True while none of `flags` is set on `hm`, from the member's shared watches: the names are put
+/// in one order so that every asker of the same set shares one.
+ReactiveShare<bool> NoneSet(const MemberPtr& hm, FlagNames flags) {
+  if (!hm || flags.empty()) return live::Snapshot<bool>(true);
+  std::sort(flags.begin(), flags.end(),
+            [](Name a, Name b) { return a.Id() < b.Id(); });
+  flags.erase(std::unique(flags.begin(), flags.end()), flags.end());
+  return hm->ClearFlags().Get(flags);
 }
 
 }  // namespace
@@ -71,14 +56,12 @@ bool HMCommons::CanActivate(const MemberPtr& hm, const CategorySetPtr& categorie
 
 ReactiveShare<bool> HMCommons::CanActivateReactive(const MemberPtr& hm,
                                                    const CategorySetPtr& categories) {
-  std::vector<ReactiveShare<bool>> flags;
+  FlagNames flags;
   if (categories) {
-    for (Name category : categories->Names()) {
-      flags.push_back(
-          member_meta::Watch<bool>(hm, member_meta::Composed(kCannotActivate, category)));
-    }
+    for (Name category : categories->Names())
+      flags.push_back(member_meta::Composed(kCannotActivate, category));
   }
-  return NoneSet(std::move(flags), true);
+  return NoneSet(hm, std::move(flags));
 }
 
 bool HMCommons::CanInteract(const MemberPtr& hm, const CategorySetPtr& categoriesForImmunity) {
@@ -92,14 +75,13 @@ bool HMCommons::CanInteract(const MemberPtr& hm, const CategorySetPtr& categorie
 
 ReactiveShare<bool> HMCommons::CanInteractReactive(const MemberPtr& hm,
                                                    const CategorySetPtr& categoriesForImmunity) {
-  std::vector<ReactiveShare<bool>> flags;
+  FlagNames flags;
   if (categoriesForImmunity) {
-    for (Name category : categoriesForImmunity->Names()) {
-      flags.push_back(member_meta::Watch<bool>(hm, member_meta::Composed(kImmune, category)));
-    }
+    for (Name category : categoriesForImmunity->Names())
+      flags.push_back(member_meta::Composed(kImmune, category));
   }
-  flags.push_back(member_meta::Watch<bool>(hm, kNoninteractive));
-  return NoneSet(std::move(flags), false);
+  flags.push_back(kNoninteractive);
+  return NoneSet(hm, std::move(flags));
 }
 
 void HMCommons::ClearMeta(const MemberPtr& hm) {

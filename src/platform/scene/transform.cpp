@@ -5,7 +5,8 @@
 namespace tamsel {
 
 void Transform::MarkDirty() {
-  // A dirty transform's descendants are all dirty already, so the walk can stop there.
+  // A dirty transform's descendants are all dirty already (refreshing one refreshes its ancestors
+  // first, and a new child starts dirty), so the walk can stop there.
   if (_dirty) return;
   _dirty = true;
   for (Object* child : _object.Children()) child->transform.MarkDirty();
@@ -52,7 +53,6 @@ const Mat4& Transform::WorldToLocal() const {
 void Transform::SetLocalPosition(const Vec3& position) {
   if (position == _localPosition) return;  // nothing below moves: their caches stand
   _localPosition = position;
-  _dirty = false;  // force the walk: descendants may be clean
   MarkDirty();
 }
 
@@ -60,14 +60,12 @@ void Transform::SetLocalRotation(const Quat& rotation) {
   Quat normal = glm::normalize(rotation);
   if (normal == _localRotation) return;
   _localRotation = normal;
-  _dirty = false;
   MarkDirty();
 }
 
 void Transform::SetLocalScale(const Vec3& scale) {
   if (scale == _localScale) return;
   _localScale = scale;
-  _dirty = false;
   MarkDirty();
 }
 

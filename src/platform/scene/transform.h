@@ -66,8 +66,8 @@ class Transform {
   mutable Mat4 _inverse{1.0f};
   mutable uint64_t _inverseVersion = 0;  // the `_version` that `_inverse` was taken at
   mutable Quat _worldRotation{1, 0, 0, 0};
-  mutable bool _dirty = true;
   mutable uint64_t _version = 1;
+  mutable bool _dirty = true;  // last, next to the object's links (see `Object`)
 };
 
 }  // namespace tamsel
