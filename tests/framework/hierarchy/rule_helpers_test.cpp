@@ -67,6 +67,31 @@ TEST_F(Rules, ActivationAndInteractionFollowTheMetaFlags) {
   EXPECT_TRUE(canInteract.obj->Value());
 }
 
+TEST_F(Rules, AskersOfTheSameFlagsShareOneWatchUntilTheLastLetsGo) {
+  MemberPtr unit = Make();
+  auto fireDebuff = std::make_shared<CategorySet>(CategorySet{"fire", "debuff"});
+  auto debuffFire = std::make_shared<CategorySet>(CategorySet{"debuff", "fire", "fire"});
+  ReactiveShare<bool> first = HMCommons::CanInteractReactive(unit, fireDebuff);
+  ReactiveShare<bool> second = HMCommons::CanInteractReactive(unit, debuffFire);
+  ReactiveShare<bool> other = HMCommons::CanInteractReactive(unit, nullptr);
+  EXPECT_EQ(first.obj, second.obj);  // the same names in another order, one repeated
+  EXPECT_NE(first.obj, other.obj);
+  EXPECT_EQ(unit->ClearFlags().Count(), 2u);
+
+  // One holder letting go leaves the other's watch live.
+  first.Dispose();
+  OSetMeta::Do(unit, "immune_debuff", Any(true));
+  EXPECT_FALSE(second.obj->Value());
+  EXPECT_TRUE(other.obj->Value());
+
+  second.Dispose();
+  other.Dispose();
+  EXPECT_EQ(unit->ClearFlags().Count(), 0u);
+  // Asked again, it starts from the flags as they stand.
+  ReactiveShare<bool> again = HMCommons::CanInteractReactive(unit, fireDebuff);
+  EXPECT_FALSE(again.obj->Value());
+}
+
 TEST_F(Rules, RepeatFiresExtraShotsATenthOfASecondApart) {
   struct Case {
     float chance, cap;
