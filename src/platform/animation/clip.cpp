@@ -72,15 +72,24 @@ void AnimationClip::Sample(float seconds, const Skeleton& skeleton,
     const Skeleton::Bone& rest = skeleton.GetBone(i);
     out[i] = BonePlacement{rest.position, rest.rotation, Vec3(1)};
   }
+  if (_boundTo != skeleton.Serial() || _bones.size() != tracks.size()) {
+    _bones.clear();
+    for (const BoneTrack& track : tracks) _bones.push_back(skeleton.Find(track.bone));
+    _boundTo = skeleton.Serial();
+  }
   float time = ClipTime(seconds);
-  for (const BoneTrack& track : tracks) {
-    int bone = skeleton.Find(track.bone);
-    if (bone < 0) continue;
-    BonePlacement& placement = out[bone];
-    placement.position += SampleKeys(track.position, time, track.interpolation, Vec3(0));
-    placement.rotation =
-        placement.rotation *
-        EulerDegrees(SampleKeys(track.rotation, time, track.interpolation, Vec3(0)));
+  for (size_t i = 0; i < tracks.size(); ++i) {
+    if (_bones[i] < 0) continue;
+    const BoneTrack& track = tracks[i];
+    BonePlacement& placement = out[_bones[i]];
+    // A channel without keys leaves the rest alone: no turn to work out for it.
+    if (!track.position.empty())
+      placement.position += SampleKeys(track.position, time, track.interpolation, Vec3(0));
+    if (!track.rotation.empty()) {
+      placement.rotation =
+          placement.rotation *
+          EulerDegrees(SampleKeys(track.rotation, time, track.interpolation, Vec3(0)));
+    }
     placement.scale = SampleKeys(track.scale, time, track.interpolation, Vec3(1));
   }
 }

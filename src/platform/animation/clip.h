@@ -59,6 +59,11 @@ struct AnimationClip {
   void Sample(float seconds, const Skeleton& skeleton, std::vector<BonePlacement>& out) const;
 
   static void DescribeRecord(RecordFields<AnimationClip>& fields);
+
+ private:
+  // Each track's bone in the skeleton last sampled for, found by name once rather than each time.
+  mutable uint64_t _boundTo = 0;  // that skeleton's serial
+  mutable std::vector<int> _bones;
 };
 
 /// The value of a key channel at `time`; `fallback` when it has no keys.

@@ -17,6 +17,21 @@ Skeleton::Skeleton() {
   _restToModel.push_back(Mat4(1.0f));
 }
 
+Skeleton::Skeleton(const Skeleton& other)
+    : _bones(other._bones), _restToModel(other._restToModel) {}
+
+Skeleton& Skeleton::operator=(const Skeleton& other) {
+  _bones = other._bones;
+  _restToModel = other._restToModel;
+  _serial = NextSerial();
+  return *this;
+}
+
+uint64_t Skeleton::NextSerial() {
+  static uint64_t last = 0;
+  return ++last;
+}
+
 int Skeleton::Add(Name name, int parent, const Vec3& position, const Quat& rotation) {
   if (Count() >= MaxBones) {
     throw ArgumentError("Skeleton: more than " + std::to_string(MaxBones) + " bones at \"" +
@@ -29,6 +44,7 @@ int Skeleton::Add(Name name, int parent, const Vec3& position, const Quat& rotat
   if (Find(name) >= 0) throw ArgumentError("Skeleton: two bones named \"" + name.Str() + "\"");
   _bones.push_back(Bone{name, parent, position, rotation});
   _restToModel.push_back(_restToModel[parent] * Placement(position, rotation));
+  _serial = NextSerial();
   return Count() - 1;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "platform/core/math.h"
@@ -22,6 +23,8 @@ class Skeleton {
   };
 
   Skeleton();
+  Skeleton(const Skeleton& other);
+  Skeleton& operator=(const Skeleton& other);
   /// Adds a bone under `parent` (an index already added); returns its index.
   int Add(Name name, int parent, const Vec3& position, const Quat& rotation);
   /// The bone's index, or -1.
@@ -30,10 +33,16 @@ class Skeleton {
   const Bone& GetBone(int index) const { return _bones[index]; }
   /// Where the bone sits in model space at rest.
   const Mat4& RestToModel(int index) const { return _restToModel[index]; }
+  /// Different for every skeleton and for every change of one, so that what was looked up in it
+  /// by name can be kept until it changes.
+  uint64_t Serial() const { return _serial; }
 
  private:
+  static uint64_t NextSerial();
+
   std::vector<Bone> _bones;
   std::vector<Mat4> _restToModel;
+  uint64_t _serial = NextSerial();
 };
 
 /// The current placement of each bone of a skeleton, relative to its parent, as an animation sets

@@ -73,5 +73,32 @@ TEST(AnimationClip, MovesBonesFromTheirRestPlacement) {
   ExpectSampleNear(pose[2].position, Vec3(0, 1, 0), "a bone without a track stays at rest");
 }
 
+TEST(AnimationClip, FindsItsBonesAnewInEachSkeletonItIsSampledFor) {
+  // Two models' skeletons with the same bone at different places, and one that grows the bone
+  // after a first sampling.
+  Skeleton first, second, growing;
+  int inFirst = first.Add(Name("Arm"), 0, Vec3(0), Quat(1, 0, 0, 0));
+  second.Add(Name("Leg"), 0, Vec3(0), Quat(1, 0, 0, 0));
+  int inSecond = second.Add(Name("Arm"), 0, Vec3(0), Quat(1, 0, 0, 0));
+  AnimationClip clip;
+  BoneTrack track;
+  track.bone = Name("Arm");
+  track.position = {{0, 0, 3, 0}};
+  clip.tracks = {track};
+
+  std::vector<BonePlacement> pose;
+  for (int round = 0; round < 2; ++round) {
+    clip.Sample(0, first, pose);
+    EXPECT_EQ(pose[inFirst].position.y, 3);
+    clip.Sample(0, second, pose);
+    EXPECT_EQ(pose[inSecond].position.y, 3);
+    EXPECT_EQ(pose[1].position.y, 0) << "the other bone stays at rest";
+  }
+  clip.Sample(0, growing, pose);
+  int grown = growing.Add(Name("Arm"), 0, Vec3(0), Quat(1, 0, 0, 0));
+  clip.Sample(0, growing, pose);
+  EXPECT_EQ(pose[grown].position.y, 3);
+}
+
 }  // namespace
 }  // namespace tamsel
