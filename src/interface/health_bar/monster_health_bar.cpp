@@ -48,7 +48,8 @@ void MonsterHealthBar::Refresh() {
 void MonsterHealthBar::Place() {
   Monster* shown = monster.Get();
   Camera* camera = Camera::Main();
-  auto* rect = GetObject().GetComponent<RectTransform>();
+  if (!_rect) _rect = Ref<RectTransform>(GetObject().GetComponent<RectTransform>());
+  RectTransform* rect = _rect.Get();
   if (!shown || !camera || !rect) return;
   Object* anchor = shown->AnchorAboveHead();
   Vec3 world = anchor ? anchor->transform.Position() : shown->GetObject().transform.Position();

@@ -5,6 +5,7 @@
 #include "platform/scene/component.h"
 #include "platform/scene/ref.h"
 #include "platform/ui/image.h"
+#include "platform/ui/rect_transform.h"
 
 namespace tamsel {
 
@@ -31,6 +32,7 @@ class MonsterHealthBar final : public Component {
   void Place();
   void Refresh();
 
+  Ref<RectTransform> _rect;  // its own, looked up once: it is placed every frame
   float _curLife = 0, _maxLife = 0;
   bool _watching = false;
   DisposableBag _watches;

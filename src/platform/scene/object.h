@@ -91,13 +91,11 @@ class Object final : public SceneEntity {
   void CollectInChildren(std::vector<T*>& out, bool includeInactive, bool firstOnly) const;
   void RefreshActive(bool notify);
 
-  // The tree's links first, beside the transform's dirty mark just above: marking a moved
-  // subtree reads both at every object.
-  Object* _parent = nullptr;
-  std::vector<Object*> _children;
   Scene& _scene;
   std::string _name;
   int _layer = 0;
+  Object* _parent = nullptr;
+  std::vector<Object*> _children;
   std::vector<std::unique_ptr<Component>> _components;
   bool _activeSelf = true;
   bool _activeInHierarchy = true;

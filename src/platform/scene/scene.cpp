@@ -146,6 +146,7 @@ void Scene::Attach(Object& object, Object* parent, int index) {
 }
 
 void Scene::Detach(Object& object) {
+  if (object._parent) object.transform.Unlist();
   std::vector<Object*>& siblings = object._parent ? object._parent->_children : _roots;
   auto found = std::find(siblings.begin(), siblings.end(), &object);
   if (found != siblings.end()) siblings.erase(found);

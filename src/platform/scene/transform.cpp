@@ -1,5 +1,7 @@
 #include "platform/scene/transform.h"
 
+#include <utility>
+
 #include "platform/scene/object.h"
 
 namespace tamsel {
@@ -9,7 +11,21 @@ void Transform::MarkDirty() {
   // first, and a new child starts dirty), so the walk can stop there.
   if (_dirty) return;
   _dirty = true;
-  for (Object* child : _object.Children()) child->transform.MarkDirty();
+  for (Transform* child = std::exchange(_firstClean, nullptr); child;) {
+    Transform* next = std::exchange(child->_nextClean, nullptr);
+    child->_listed = false;
+    child->MarkDirty();
+    child = next;
+  }
+}
+
+void Transform::Unlist() {
+  if (!_listed) return;
+  _listed = false;
+  Transform** link = &_object.Parent()->transform._firstClean;
+  while (*link && *link != this) link = &(*link)->_nextClean;
+  if (*link) *link = _nextClean;
+  _nextClean = nullptr;
 }
 
 void Transform::Refresh() const {
@@ -21,8 +37,14 @@ void Transform::Refresh() const {
   local[2] *= _localScale.z;
   local[3] = Vec4(_localPosition, 1);
   if (Object* parent = _object.Parent()) {
-    _world = parent->transform.LocalToWorld() * local;
-    _worldRotation = parent->transform.Rotation() * _localRotation;
+    const Transform& above = parent->transform;
+    _world = above.LocalToWorld() * local;
+    _worldRotation = above.Rotation() * _localRotation;
+    if (!_listed) {
+      _nextClean = above._firstClean;
+      above._firstClean = const_cast<Transform*>(this);
+      _listed = true;
+    }
   } else {
     _world = local;
     _worldRotation = _localRotation;

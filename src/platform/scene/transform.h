@@ -57,6 +57,8 @@ class Transform {
   friend class Scene;
   void MarkDirty();
   void Refresh() const;
+  /// Leaves the parent's chain of clean children, before the object leaves the parent.
+  void Unlist();
 
   Object& _object;
   Vec3 _localPosition{0, 0, 0};
@@ -67,7 +69,14 @@ class Transform {
   mutable uint64_t _inverseVersion = 0;  // the `_version` that `_inverse` was taken at
   mutable Quat _worldRotation{1, 0, 0, 0};
   mutable uint64_t _version = 1;
-  mutable bool _dirty = true;  // last, next to the object's links (see `Object`)
+  // The children worked out since this transform was last marked dirty: the only ones a mark has
+  // to visit, since the rest are dirty already. A moved monster marks the few parts that were
+  // read (its model, the anchor of its bar), not every part it has.
+  // They are chained through the children themselves, so a mark walks no list of its own.
+  mutable Transform* _firstClean = nullptr;
+  mutable Transform* _nextClean = nullptr;  // the next in the parent's chain
+  mutable bool _dirty = true;
+  mutable bool _listed = false;  // in the parent's chain
 };
 
 }  // namespace tamsel

@@ -67,6 +67,39 @@ TEST_F(Hierarchy, AParentHearsOfEachChangeToItsChildren) {
   }
 }
 
+TEST_F(Hierarchy, WorldPlacementsFollowEveryMoveAboveThemAcrossReparenting) {
+  Object& left = scene().CreateObject("left");
+  Object& right = scene().CreateObject("right");
+  Object& arm = scene().CreateObject("arm", &left);
+  Object& hand = scene().CreateObject("hand", &arm);
+  Object& idle = scene().CreateObject("idle", &arm);  // never read: stays to be worked out
+  left.transform.SetPosition(Vec3(1, 0, 0));
+  right.transform.SetPosition(Vec3(0, 0, 5));
+  hand.transform.SetLocalPosition(Vec3(0, 2, 0));
+  EXPECT_EQ(hand.transform.Position(), Vec3(1, 2, 0));
+
+  left.transform.SetPosition(Vec3(3, 0, 0));  // twice: the second mark finds it read again
+  EXPECT_EQ(hand.transform.Position(), Vec3(3, 2, 0));
+  left.transform.SetLocalRotation(EulerDegrees(Vec3(0, 0, 90)));
+  Vec3 turned = hand.transform.Position();
+  EXPECT_NEAR(turned.x, 1, 1e-5f);
+  EXPECT_NEAR(turned.y, 0, 1e-5f);
+  EXPECT_EQ(idle.transform.Position(), Vec3(3, 0, 0));
+
+  // Moved under the other root, the arm answers to it alone.
+  arm.SetParent(&right, false);
+  left.transform.SetPosition(Vec3(-10, 0, 0));
+  EXPECT_EQ(hand.transform.Position(), Vec3(0, 2, 5));
+  right.transform.SetPosition(Vec3(0, 0, 7));
+  EXPECT_EQ(hand.transform.Position(), Vec3(0, 2, 7));
+
+  // A part that was read and then destroyed is out of its parent's way.
+  hand.Destroy();
+  scene().FlushDestruction();
+  right.transform.SetPosition(Vec3(0, 0, 8));
+  EXPECT_EQ(idle.transform.Position(), Vec3(0, 0, 8));
+}
+
 TEST_F(Hierarchy, SiblingsKeepTheOrderTheyAreGiven) {
   Object& parent = scene().CreateObject("parent");
   for (const char* name : {"a", "b", "c", "d"}) scene().CreateObject(name, &parent);
