@@ -70,11 +70,19 @@ void HMBehaviour::Describe(Type<HMBehaviour>& type) {
       .Field("dontDestroyHM", &HMBehaviour::dontDestroyHM);
 }
 
+void HMBehaviour::Created() {
+  // Only connected members are ticked: a host without them stays off the frame pass, which
+  // nearly every host is.
+  WantFrames(!_connected->empty());
+  SetUpMember();
+}
+
 void HMBehaviour::Connect(const MemberPtr& member) {
   if (std::find(_connected->begin(), _connected->end(), member) != _connected->end()) return;
   auto next = std::make_shared<std::vector<MemberPtr>>(*_connected);
   next->push_back(member);
   _connected = std::move(next);
+  WantFrames(true);
 }
 
 void HMBehaviour::Disconnect(const HierarchyMember& member) {
@@ -83,6 +91,7 @@ void HMBehaviour::Disconnect(const HierarchyMember& member) {
                              [&](const MemberPtr& m) { return m.get() == &member; }),
               next->end());
   _connected = std::move(next);
+  WantFrames(!_connected->empty());
 }
 
 void HMBehaviour::Enabled() {

@@ -43,7 +43,7 @@ class HMBehaviour : public Component {
   void Disconnect(const HierarchyMember& member);
   const std::vector<MemberPtr>& Connected() const { return *_connected; }
 
-  void Created() override { SetUpMember(); }
+  void Created() override;
   void Enabled() override;
   void Frame() override;
   void Disabled() override;

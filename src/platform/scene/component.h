@@ -105,6 +105,9 @@ class Component : public SceneEntity {
 
  protected:
   Component() = default;
+  /// Takes this component off the frame pass or puts it back, for a kind whose `Frame` has work
+  /// only at times; back on, it runs in its usual place in the order.
+  void WantFrames(bool want);
 
  private:
   friend class Object;

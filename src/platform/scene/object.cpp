@@ -138,6 +138,13 @@ std::string Component::Path() const {
   return _object->Path() + " (" + TypeName(typeid(*this)) + ")";
 }
 
+void Component::WantFrames(bool want) {
+  if (Handles(Hook::Frame) == want) return;
+  // On the pass exactly while the bit is set and the component is enabled.
+  _hooks = want ? (_hooks | Hook::Frame) : (_hooks & ~Hook::Frame);
+  if (_enabledCalled) _object->GetScene().FramesWanted(*this, want);
+}
+
 bool Component::IsActiveAndEnabled() const {
   return _enabled && _object->ActiveInHierarchy() && !_destroying;
 }

@@ -329,6 +329,14 @@ void Scene::Unregister(Component& component) {
   if (component.Handles(Hook::LateFrame)) _lateFrame.Remove(&component);
 }
 
+void Scene::FramesWanted(Component& component, bool want) {
+  if (want) {
+    _frame.Add(&component);
+  } else {
+    _frame.Remove(&component);
+  }
+}
+
 void Scene::ActivationChanged(Object& root) {
   std::vector<Object*> objects;
   CollectSubtree(root, objects);

@@ -98,6 +98,7 @@ class Scene {
   void MarkForDestruction(Component& component);
   void Register(Component& component);
   void Unregister(Component& component);
+  void FramesWanted(Component& component, bool want);
 
   struct HookList {
     std::vector<Component*> items;     // in execution order; nullptr where one left

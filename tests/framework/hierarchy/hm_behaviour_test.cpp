@@ -96,6 +96,13 @@ TEST_F(Hosts, MembersConnectedDuringATickStartNextFrame) {
   EXPECT_EQ(listener->ticks, 2);
   EXPECT_TRUE(listener->joined->Destroyed());
   listener->joined.reset();  // the test's own link back
+
+  // A host left without members comes back to the frame pass with the next one.
+  auto late = std::make_shared<Listener>();
+  late->SetHierarchyParent(host.hm_Unsafe);
+  late->EnsureBehaviourConnection();
+  Step(2);
+  EXPECT_EQ(late->ticks, 2);
 }
 
 }  // namespace
