@@ -18,8 +18,7 @@ const Name kCannotActivate("cannotActivate_"), kImmune("immune_"),
 /// in one order so that every asker of the same set shares one.
 ReactiveShare<bool> NoneSet(const MemberPtr& hm, FlagNames flags) {
   if (!hm || flags.empty()) return live::Snapshot<bool>(true);
-  std::sort(flags.begin(), flags.end(),
-            [](Name a, Name b) { return a.Id() < b.Id(); });
+  std::sort(flags.begin(), flags.end(), [](Name a, Name b) { return a.Id() < b.Id(); });
   flags.erase(std::unique(flags.begin(), flags.end()), flags.end());
   return hm->ClearFlags().Get(flags);
 }

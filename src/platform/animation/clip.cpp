@@ -72,10 +72,12 @@ void AnimationClip::Sample(float seconds, const Skeleton& skeleton,
     const Skeleton::Bone& rest = skeleton.GetBone(i);
     out[i] = BonePlacement{rest.position, rest.rotation, Vec3(1)};
   }
-  if (_boundTo != skeleton.Serial() || _bones.size() != tracks.size()) {
+  if (_boundTo != skeleton.Serial() || _boundTracks != tracks.data() ||
+      _bones.size() != tracks.size()) {
     _bones.clear();
     for (const BoneTrack& track : tracks) _bones.push_back(skeleton.Find(track.bone));
     _boundTo = skeleton.Serial();
+    _boundTracks = tracks.data();
   }
   float time = ClipTime(seconds);
   for (size_t i = 0; i < tracks.size(); ++i) {

@@ -62,7 +62,8 @@ struct AnimationClip {
 
  private:
   // Each track's bone in the skeleton last sampled for, found by name once rather than each time.
-  mutable uint64_t _boundTo = 0;  // that skeleton's serial
+  mutable uint64_t _boundTo = 0;                    // that skeleton's serial
+  mutable const BoneTrack* _boundTracks = nullptr;  // and the tracks, should they be replaced
   mutable std::vector<int> _bones;
 };
 
