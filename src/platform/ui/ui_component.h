@@ -14,17 +14,15 @@ namespace tamsel {
 class FieldHash {
  public:
   void Add(uint64_t v) { _h ^= v + 0x9e3779b97f4a7c15ull + (_h << 6) + (_h >> 2); }
-  void Add(float v) {
-    uint32_t bits;
-    std::memcpy(&bits, &v, sizeof bits);
-    Add(static_cast<uint64_t>(bits));
-  }
+  void Add(float v) { Add(static_cast<uint64_t>(Bits(v))); }
   void Add(bool v) { Add(static_cast<uint64_t>(v ? 1 : 2)); }
   void Add(int v) { Add(static_cast<uint64_t>(static_cast<uint32_t>(v))); }
-  void Add(const Vec2& v) { Add(v.x), Add(v.y); }
-  void Add(const Vec3& v) { Add(v.x), Add(v.y), Add(v.z); }
-  void Add(const Vec4& v) { Add(v.x), Add(v.y), Add(v.z), Add(v.w); }
-  void Add(const Quat& q) { Add(q.x), Add(q.y), Add(q.z), Add(q.w); }
+  // Two floats go in as one word: each step waits on the last, and a canvas folds thousands.
+  void Add(float a, float b) { Add(static_cast<uint64_t>(Bits(a)) << 32 | Bits(b)); }
+  void Add(const Vec2& v) { Add(v.x, v.y); }
+  void Add(const Vec3& v) { Add(v.x, v.y), Add(v.z); }
+  void Add(const Vec4& v) { Add(v.x, v.y), Add(v.z, v.w); }
+  void Add(const Quat& q) { Add(q.x, q.y), Add(q.z, q.w); }
   void Add(std::string_view s) {
     uint64_t h = 1469598103934665603ull;
     for (char c : s) h = (h ^ static_cast<uint8_t>(c)) * 1099511628211ull;
@@ -33,6 +31,12 @@ class FieldHash {
   uint64_t Value() const { return _h; }
 
  private:
+  static uint32_t Bits(float v) {
+    uint32_t bits;
+    std::memcpy(&bits, &v, sizeof bits);
+    return bits;
+  }
+
   uint64_t _h = 1469598103934665603ull;
 };
 
