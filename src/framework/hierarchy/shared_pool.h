@@ -164,14 +164,15 @@ class SharedPool {
     void Disposed(const void* address) override {
       auto found = reverse.find(address);
       if (found == reverse.end()) return;
-      K key = found->second;
-      Entry* entry = objects.Find(key);
+      Entry* entry = objects.Find(found->second);
       if (!entry || Address(entry->obj) != address) return;
-      U obj = entry->obj;
       if (entry->count > 1) {
         --entry->count;
         return;
       }
+      // The last share: the key and the object are copied, since the destroyer may touch the pool.
+      K key = found->second;
+      U obj = entry->obj;
       if (!destroyer) throw NullReferenceError("A destroyed must be provided.");
       bool drop = destroyer(obj);
       entry = objects.Find(key);  // the destroyer may have touched the pool

@@ -36,6 +36,7 @@ class SubscriberList {
     uint64_t id = _nextId++;
     ++LiveCounts::subscriptions;
     _entries.push_back(std::make_unique<Entry>(Entry{id, true, std::move(fn)}));
+    _ids.push_back(id);
     return id;
   }
 
@@ -82,24 +83,29 @@ class SubscriberList {
     size_t kept = 0;
     for (auto& entry : _entries) {
       if (entry->alive) {
+        _ids[kept] = entry->id;
         _entries[kept++] = std::move(entry);
       } else {
         dead.push_back(std::move(entry));
       }
     }
     _entries.resize(kept);
+    _ids.resize(kept);
   }
 
  private:
   Entry* Find(uint64_t id) {
     // Ids grow in the order of adding and compaction keeps that order, so the list is sorted by id.
-    auto it =
-        std::lower_bound(_entries.begin(), _entries.end(), id,
-                         [](const std::unique_ptr<Entry>& e, uint64_t key) { return e->id < key; });
-    return it != _entries.end() && (*it)->id == id && (*it)->alive ? it->get() : nullptr;
+    auto it = std::lower_bound(_ids.begin(), _ids.end(), id);
+    if (it == _ids.end() || *it != id) return nullptr;
+    Entry* entry = _entries[static_cast<size_t>(it - _ids.begin())].get();
+    return entry->alive ? entry : nullptr;
   }
 
   std::vector<std::unique_ptr<Entry>> _entries;
+  // Each entry's id, side by side, so that finding one among many subscribers (every range that
+  // holds a monster watches the same flags) reads one array instead of every entry.
+  std::vector<uint64_t> _ids;
   uint64_t _nextId = 1;
   size_t _dead = 0;     // entries no longer called, still in the list
   size_t _waiting = 0;  // of those, the ones whose functions are still held
