@@ -26,6 +26,9 @@ class Host {
   virtual Vec2 ScreenSize() const = 0;
   /// Pixels per inch; a sane value when the system does not say.
   virtual float Dpi() const = 0;
+  /// Device pixels per CSS pixel (a page's pixel ratio, a window's drawable over its size): what
+  /// interface sizes are measured against. 96 dots an inch count as 1.
+  virtual float Density() const { return Dpi() / 96; }
   virtual void SetScreenSleep(bool allowed) {}
   virtual bool ScreenSleepAllowed() const { return true; }
   /// Monotonic real seconds.

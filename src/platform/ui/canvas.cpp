@@ -14,17 +14,20 @@ std::vector<Ref<Canvas>>& EnabledCanvases() {
 
 }  // namespace
 
-float Canvas::ScaleFor(Vec2 screen) const {
-  if (referenceResolution.x <= 0 || referenceResolution.y <= 0) return scaleFactor;
+float Canvas::ScaleFor(Vec2 screen, float density) const {
+  float least = minCssScale * std::max(density, 0.0f);
+  if (referenceResolution.x <= 0 || referenceResolution.y <= 0)
+    return std::max(1.0f, least) * scaleFactor;
   // Blending in log space makes half-way mean the geometric mean: a screen twice as wide and half
   // as tall keeps scale 1.
   float w = std::log2(screen.x / referenceResolution.x);
   float h = std::log2(screen.y / referenceResolution.y);
-  return std::exp2(w + (h - w) * Clamp01(matchWidthOrHeight)) * scaleFactor;
+  return std::max(std::exp2(w + (h - w) * Clamp01(matchWidthOrHeight)), least) * scaleFactor;
 }
 
 void Canvas::Fold(FieldHash& hash) const {
   hash.Add(referenceResolution), hash.Add(matchWidthOrHeight), hash.Add(scaleFactor);
+  hash.Add(minCssScale);
   hash.Add(sortingOrder);
 }
 
@@ -47,6 +50,7 @@ void Canvas::Describe(Type<Canvas>& type) {
   type.Field("referenceResolution", &Canvas::referenceResolution)
       .Field("matchWidthOrHeight", &Canvas::matchWidthOrHeight)
       .Field("scaleFactor", &Canvas::scaleFactor)
+      .Field("minCssScale", &Canvas::minCssScale)
       .Field("sortingOrder", &Canvas::sortingOrder);
 }
 

@@ -20,11 +20,15 @@ class Canvas final : public UiComponent {
   float matchWidthOrHeight = 0.5f;
   /// An extra factor on top, for the player's interface-scale setting.
   float scaleFactor = 1;
+  /// The least CSS pixels (device pixels over the screen's density) that one unit takes before
+  /// `scaleFactor`, so that text and touch targets keep their size on a small or dense screen,
+  /// which then holds fewer units. 0 leaves the scale to the screen alone.
+  float minCssScale = 0;
   /// Higher draws later, on top, and is hit first.
   int sortingOrder = 0;
 
-  /// Pixels per canvas unit for a screen of `screen` pixels.
-  float ScaleFor(Vec2 screen) const;
+  /// Pixels per canvas unit for a screen of `screen` pixels at `density` pixels per CSS pixel.
+  float ScaleFor(Vec2 screen, float density = 1) const;
   /// As of the last layout.
   float Scale() const { return _scale; }
 

@@ -151,7 +151,7 @@ void UiSystem::Draw() { Font::UploadAll(); }
 
 void UiSystem::LayOut(Canvas& canvas, Vec2 screen) {
   Object& object = canvas.GetObject();
-  float scale = canvas.ScaleFor(screen);
+  float scale = canvas.ScaleFor(screen, Host::Get().Density());
   canvas._scale = scale;
   object.transform.SetLocalRotation(Quat(1, 0, 0, 0));
   object.transform.SetLocalScale(Vec3(scale, scale, 1));

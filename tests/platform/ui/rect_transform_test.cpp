@@ -86,6 +86,28 @@ TEST_F(Rects, CanvasScalesWithTheScreenAndTheInterfaceScale) {
   EXPECT_NEAR(rect.WorldCorners()[2].x, 800, 1e-3);
 }
 
+TEST_F(Rects, ACssFloorKeepsUnitsFromShrinkingOnSmallOrDenseScreens) {
+  canvas->referenceResolution = Vec2(1280, 720);
+  canvas->matchWidthOrHeight = 0.5f;
+  canvas->minCssScale = 1;
+  // A small window: the screen alone would give 0.625, the floor keeps a unit a pixel.
+  host().screenSize = Vec2(800, 450);
+  Step();
+  EXPECT_FLOAT_EQ(canvas->Scale(), 1.0f);
+  // A phone page of 390x844 CSS pixels at density 3 holds 390x844 units.
+  host().screenSize = Vec2(1170, 2532);
+  host().dpi = 3 * 96;
+  Step();
+  EXPECT_FLOAT_EQ(canvas->Scale(), 3.0f);
+  EXPECT_NEAR(canvas->GetComponent<RectTransform>()->Rect().size.x, 390, 1e-3);
+  // A large screen still grows past the floor, and the interface scale applies on top.
+  host().screenSize = Vec2(2560, 1440);
+  host().dpi = 96;
+  canvas->scaleFactor = 0.8f;
+  Step();
+  EXPECT_FLOAT_EQ(canvas->Scale(), 1.6f);
+}
+
 TEST_F(Rects, MovingTheTransformMovesTheAnchoredPositionAndScaleRotationApply) {
   RectTransform& rect = Box(*canvasObject, "a", Vec2(100, 100), Vec2(40, 20), false);
   Step();

@@ -1,5 +1,7 @@
 #include "platform/host/desktop/desktop_host.h"
 
+#include <algorithm>
+
 #include <SDL.h>
 
 #include <chrono>
@@ -155,6 +157,13 @@ float DesktopHost::Dpi() const {
     return 96.0f * s.DrawableSize().x / s.WindowSize().x;
   }
   return dpi;
+}
+
+// The system's own scaling shows as a drawable larger than the window; its dots an inch say how
+// big the monitor is, not how big the player wants the interface.
+float DesktopHost::Density() const {
+  State& s = *_state;
+  return std::max(1.0f, s.DrawableSize().x / std::max(1.0f, s.WindowSize().x));
 }
 
 void DesktopHost::SetScreenSleep(bool allowed) {

@@ -33,6 +33,7 @@ class DesktopHost final : public Host {
   std::string SystemLanguage() const override;
   Vec2 ScreenSize() const override;
   float Dpi() const override;
+  float Density() const override;
   void SetScreenSleep(bool allowed) override;
   bool ScreenSleepAllowed() const override;
   double Clock() const override;
