@@ -68,14 +68,14 @@ Async& Async::Lerp(float from, float to, float over, std::function<void(float)> 
   return Append(
       [weak, from, to, over, step]() -> std::optional<RoutineStep> {
         auto d = std::make_shared<float>(0);
-        return RoutineStep([weak, from, to, over, step, d]() -> tamsel::Wait {
+        return RoutineStep([chain = weak.lock(), from, to, over, step, d]() -> tamsel::Wait {
           if (*d < over) {
             *d = std::min(*d + Time::Delta(), over);
             if (step) step(from + (to - from) * *d / over);
             return tamsel::Wait::NextFrame();
           }
           if (step) step(to);
-          if (auto chain = weak.lock()) chain->FinishedStep();
+          chain->FinishedStep();
           return tamsel::Wait::Done();
         });
       },
@@ -87,12 +87,12 @@ Async& Async::Wait(float seconds) {
   return Append(
       [weak, seconds]() -> std::optional<RoutineStep> {
         auto waited = std::make_shared<bool>(false);
-        return RoutineStep([weak, seconds, waited]() -> tamsel::Wait {
+        return RoutineStep([chain = weak.lock(), seconds, waited]() -> tamsel::Wait {
           if (!*waited) {
             *waited = true;
             return tamsel::Wait::Seconds(seconds);
           }
-          if (auto chain = weak.lock()) chain->FinishedStep();
+          chain->FinishedStep();
           return tamsel::Wait::Done();
         });
       },
@@ -117,9 +117,9 @@ Async& Async::LoadScene(std::string name) {
   return Append(
       [weak, name]() -> std::optional<RoutineStep> {
         auto load = Scene::Active().LoadInBackground(name);
-        return RoutineStep([weak, load]() -> tamsel::Wait {
+        return RoutineStep([chain = weak.lock(), load]() -> tamsel::Wait {
           if (!load->done) return tamsel::Wait::NextFrame();
-          if (auto chain = weak.lock()) chain->FinishedStep();
+          chain->FinishedStep();
           return tamsel::Wait::Done();
         });
       },

@@ -22,7 +22,8 @@ class AsyncHelper final : public Component {
 };
 
 /// A chain of timed steps, run one at a time on an owner component: each starts when the one
-/// before has finished. `Then` only appends; the other builders also start the chain.
+/// before has finished. `Then` only appends; the other builders also start the chain. The routine
+/// of a step in progress holds the chain, so a chain that nobody keeps still runs to its end.
 class Async : public std::enable_shared_from_this<Async> {
  public:
   static std::shared_ptr<Async> New();  // on AsyncHelper::I

@@ -27,6 +27,22 @@ TEST_F(Chains, WaitThenRunsAfterScaledSeconds) {
   EXPECT_EQ(log, std::vector<std::string>{"a"});
 }
 
+// Nobody keeps these chains: each runs to its end on its owner, a timed step holding it alive.
+TEST_F(Chains, UnkeptChainRunsToItsEnd) {
+  std::vector<float> values;
+  Async::New()->Wait(0.25f).Then(Note("waited"));
+  Async::New()
+      ->Lerp(0, 1, 2 * ExactFrame, [&](float v) { values.push_back(v); })
+      .Then(Note("lerped"))
+      .Wait(0);
+  Async::New()->Wait(0).Wait(0.25f).Then(Note("twice"));
+  Step(3, ExactFrame);
+  EXPECT_EQ(log, std::vector<std::string>{"lerped"});
+  Step(2, ExactFrame);
+  EXPECT_EQ(log, (std::vector<std::string>{"lerped", "waited", "twice"}));
+  EXPECT_EQ(values.back(), 1);
+}
+
 TEST_F(Chains, ThenAloneWaitsForAStartingBuilder) {
   auto chain = Async::New();
   chain->Then(Note("a"));
