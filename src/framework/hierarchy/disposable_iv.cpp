@@ -66,14 +66,13 @@ Disposable DisposableIV::Do(const MemberPtr& targetHM, const MemberPtr& levelHM)
 
 const std::string& DisposableIV::Description() {
   if (!_descCached) {
-    // A ready text wins; otherwise the key's format text shows the amount and, when the modifier
-    // grows with the level, the growth.
+    // A ready text wins; otherwise the key's format text shows the amount and, in its second
+    // place, the growth with the level. That place is always given, empty for a fixed amount, so
+    // a text written for a growing amount still formats.
     if (!description.empty() || descriptionKey.Empty()) {
       _desc = description;
     } else {
-      std::vector<FormatArg> args{FormatArg(amountBase)};
-      if (amountPL) args.emplace_back(*amountPL);
-      _desc = CF::DoWith(descriptionKey.Str(), args);
+      _desc = CF::DoWith(descriptionKey.Str(), {FormatArg(amountBase), FormatArg(amountPL)});
     }
     _descCached = true;
   }

@@ -134,6 +134,17 @@ TEST_F(StatItemsTest, AModifierThatGrowsWithTheLevelSaysSoAndOneThatDoesNotDoesN
             "-15% spell critical chance");
 }
 
+// A text written for a growing amount also serves one that does not grow: its second place is
+// filled with nothing rather than missing, so formatting it cannot fail.
+TEST_F(StatItemsTest, AModifierWithoutGrowthFillsTheTextsSecondPlaceWithNothing) {
+  DisposableIV fixed(Name("o_change%"), 0.1f, std::nullopt, Name("effect_+o_dmg%_+lvl"));
+  std::string text;
+  ASSERT_NO_THROW(text = fixed.Description());
+  EXPECT_EQ(text.rfind("+10% damage (", 0), 0u) << text;
+  DisposableIV growing(Name("o_change%"), 0.1f, 0.002f, Name("effect_+o_dmg%_+lvl"));
+  EXPECT_EQ(growing.Description(), "+10% damage (+0.2% per level)");
+}
+
 TEST_F(StatItemsTest, APenaltyIsOffWhileTheCarrierIsImmuneToItemPenalties) {
   HeroBase& hero = Hero();
   Step();
