@@ -38,7 +38,10 @@ void ItemDisplay::PlaceAtPointer(Object& shown) {
 }
 
 void ItemDisplay::Dress(Image* frame, Image* icon, const ItemInstance& copy) {
-  const Item& item = copy.item();
+  Dress(frame, icon, copy.item());
+}
+
+void ItemDisplay::Dress(Image* frame, Image* icon, const Item& item) {
   TamselGameController& controller = TamselGameController::Get();
   if (frame) {
     const auto& frames = controller.itemFramesByRarity;

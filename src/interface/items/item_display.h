@@ -13,6 +13,7 @@ namespace tamsel {
 template <class T>
 class Type;
 class HeroBase;
+class Item;
 class ItemInstance;
 class RectTransform;
 
@@ -33,8 +34,10 @@ class ItemDisplay final : public Component {
   Ref<HeroBase> holder;
   Ref<Image> itemFrame, itemIcon;
 
-  /// Gives an image the frame and icon look of `copy`.
+  /// Gives an image the frame and icon look of `copy`, or of a catalogue `item`: the frame of its
+  /// rarity in its rarity's colour.
   static void Dress(Image* frame, Image* icon, const ItemInstance& copy);
+  static void Dress(Image* frame, Image* icon, const Item& item);
   /// Puts an interface object's pivot under the pointer.
   static void PlaceAtPointer(Object& shown);
   /// The event system's drag threshold in pixels.

@@ -79,11 +79,8 @@ void ItemInfoPopup::Fill() {
   if (!item) return;
   if (_itemFrame) _itemFrame->sprite = Sprite();
   if (_itemIcon) _itemIcon->sprite = Sprite();
-  if (_itemInstance) {
-    ItemDisplay::Dress(_itemFrame.Get(), _itemIcon.Get(), *_itemInstance);
-  } else if (_itemIcon) {
-    _itemIcon->sprite = item->icon;
-  }
+  // Framed and tinted for its rarity as a tile is, an owned copy and a catalogue entry alike.
+  ItemDisplay::Dress(_itemFrame.Get(), _itemIcon.Get(), *item);
   if (_itemName) _itemName->text = item->Name();
   if (_description) {
     std::string text = item->Description();

@@ -319,5 +319,26 @@ TEST_F(ItemInterfaceTest, ThePopupDescribesTheCopySellsItAndASecondTapClosesIt) 
   ExpectEachCopyInOnePlace({sword});
 }
 
+// A catalogue entry has no copy, yet its popup is framed for its rarity like a tile, never left
+// in the look of the copy shown before it.
+TEST_F(ItemInterfaceTest, ACatalogueItemIsFramedForItsOwnRarity) {
+  Copy sword = Give("stat/rusty_sword");
+  pointer.Click(TileOf(InventoryTiles(), sword));
+  Step();
+  ASSERT_TRUE(ItemInfoPopup::Active());
+  ItemInfoPopup::Deactivate();
+
+  const Item& orb = *Resources::Template("items/aura/moonstone").GetComponent<Item>();
+  ASSERT_NE(orb.RarityTier(), sword->item().RarityTier());
+  ItemInfoPopup::Activate(
+      orb, *Find("Interface/Hud/Items/Inventory/Bag")->GetComponent<RectTransform>());
+  Step();
+  ASSERT_EQ(ItemInfoPopup::ShownItem(), &orb);
+  const Image& frame = *ItemInfoPopup::Instance()->_itemFrame;
+  const TamselGameController& controller = TamselGameController::Get();
+  EXPECT_EQ(frame.sprite, controller.itemFramesByRarity.at(static_cast<size_t>(orb.RarityTier())));
+  EXPECT_EQ(frame.color, TamselGameController::ItemFrameColour(false, orb.RarityTier()));
+}
+
 }  // namespace
 }  // namespace tamsel::testing
