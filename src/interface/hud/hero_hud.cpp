@@ -10,6 +10,7 @@
 #include "game/units/hero.h"
 #include "interface/hud/hero_summary.h"
 #include "interface/input/ui_controller.h"
+#include "interface/items/item_switcher.h"
 #include "platform/data/template.h"
 #include "platform/data/type.h"
 #include "platform/physics/collider.h"
@@ -72,7 +73,9 @@ void HeroHUD::ProcessSelected(const MemberPtr& selected) {
   }
   Follow();
   _buttons = DVMeta<HeroButtonListPtr>::GetOrDefault(_hero, kHeroButtonsUsed, false);
-  if (_buttons) ShowButtons(*_buttons);
+  // A hero taking part in a switch shows what it is and carries, but nothing that would sell,
+  // upgrade or retarget it in the middle of the switch.
+  if (_buttons && !ItemSwitcher::Active) ShowButtons(*_buttons);
   PlaceCircle(_hero->GameObject());
   HeroSummary::Prepare(_hero);
   GetObject().SetActive(true);

@@ -233,6 +233,37 @@ TEST_F(ItemSwitcherTest, FromTheInventoryAFullHeroTakesTheCopyOnceASlotIsFreedOr
   ExpectEachCopyInOnePlace();
 }
 
+// A hero on the receiving end of a switch shows what it has and carries, but none of its own
+// buttons: selling or upgrading it mid-swap would pull the hero out from under the switch.
+TEST_F(ItemSwitcherTest, WhileOpenTheHeroDisplayShowsNoHeroButtons) {
+  HeroBase& d = Place("blacksmith_1", Vec2(560, 380));
+  Fill(d);
+  Copy sword = Give("stat/rusty_sword");
+  Object& buttons = *Find("Interface/HeroHUD/Buttons");
+  auto shown = [&] {
+    std::vector<std::string> names;
+    for (Object* button : buttons.Children())
+      if (button->ActiveSelf()) names.push_back(button->GetName());
+    return names;
+  };
+  const std::vector<std::string> own{"TargetPicker", "Sell", "Upgrade"};
+  ClickHero(d);
+  ASSERT_EQ(shown(), own);
+
+  DropOn(d, TileOf(InventoryTiles(), sword), true);
+  ASSERT_TRUE(ItemSwitcher::Active);
+  EXPECT_TRUE(Find("Interface/HeroHUD")->ActiveInHierarchy());
+  EXPECT_TRUE(Find("Interface/HeroHUD/Summary")->ActiveInHierarchy());
+  EXPECT_TRUE(HudTiles().ActiveInHierarchy());
+  EXPECT_FALSE(HudTiles().Children().empty());
+  EXPECT_TRUE(shown().empty());
+
+  ItemSwitcher::Instance()->Cancel();
+  Step();
+  ClickHero(d);
+  EXPECT_EQ(shown(), own);
+}
+
 TEST_F(ItemSwitcherTest, FromAHeroSwapExchangesTheTwoCopies) {
   HeroBase& s = Place("archer_1", Vec2(560, 380));
   HeroBase& d = Place("gladiator_2", Vec2(760, 380));
