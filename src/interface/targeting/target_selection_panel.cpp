@@ -1,5 +1,6 @@
 #include "interface/targeting/target_selection_panel.h"
 
+#include <memory>
 #include <string>
 #include <utility>
 
@@ -196,6 +197,13 @@ void TargetSelectionPanel::Disabled() {
   } else {
     DestroyCircle();
   }
+  // Back to the hero that asked once this frame's reactions to the choice are over, whatever was
+  // chosen: its panel returns, and the next click on any hero selects that hero.
+  std::weak_ptr<HierarchyMember> requester = _requester;
+  _disp.Add(Scheduler::Get().NextFrame([requester] {
+    MemberPtr hero = requester.lock();
+    if (!Gone(hero)) Select(hero);
+  }));
 }
 
 void TargetSelectionPanel::Destroyed() {

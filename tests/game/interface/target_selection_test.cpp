@@ -207,6 +207,32 @@ TEST_F(TargetSelectionTest, CancelAndDismissalCloseWithoutWriting) {
     EXPECT_EQ(Meta(smith, kSpecific), archer);
     EXPECT_EQ(UIController::State, UIController::Normal);
     EXPECT_FALSE(Panel().Circle() && !Panel().Circle()->Destroying());
+    Step();
+    EXPECT_EQ(Selected(), smith);
+  }
+}
+
+// However the bar closes, the next frame gives the selection back to the Blacksmith, so its panel
+// returns, and a single click on another hero then selects that hero.
+TEST_F(TargetSelectionTest, ClosingSelectsTheRequesterAgainAndOneClickSelectsAnother) {
+  Object& hud = *scene().Find("Interface/HeroHUD");
+  for (const bool byConfirm : {true, false}) {
+    SCOPED_TRACE(byConfirm ? "confirm" : "cancel");
+    OpenPicker();
+    ClickHero(archer);
+    ASSERT_EQ(Selected(), archer);
+    pointer.Click(byConfirm ? Pointer::CentreOf(Confirm().GetObject())
+                            : Pointer::CentreOf(*scene().Find("Interface/Targeting/Panel/Cancel")));
+    Step();
+    EXPECT_EQ(Selected(), smith);
+    EXPECT_TRUE(hud.ActiveSelf());
+    EXPECT_TRUE(scene().Find("Interface/HeroHUD/Buttons/TargetPicker")->ActiveInHierarchy());
+    ClickHero(gladiator);
+    EXPECT_EQ(Selected(), gladiator);
+    EXPECT_TRUE(hud.ActiveSelf());
+    // A touch on the field ends the selection, and the display of the gladiator with it.
+    ENamedTrigger::Do(Name("dismissUI"));
+    Step();
   }
 }
 
