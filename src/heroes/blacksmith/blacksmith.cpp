@@ -50,8 +50,8 @@ const BlacksmithTier1& Blacksmith::BlacksmithData() const {
 }
 
 ReactiveShare<bool> Blacksmith::ForgeConditionReactive(const MemberPtr& member) const {
-  // Never the blacksmith itself: a member whose meta held itself would never be freed.
-  if (member && member != hm && member->categories && member->categories->Contains(kPhysical)) {
+  // Every physical hero, the blacksmith itself among them: only the target picker refuses it.
+  if (member && member->categories && member->categories->Contains(kPhysical)) {
     return _forgeCondition(member);
   }
   return ReactiveShare<bool>(std::make_shared<ReactiveValue<bool>>(false));
@@ -162,16 +162,12 @@ void Blacksmith::Strike(const ContextPtr& context) {
 }
 
 void Blacksmith::Forge(const ContextPtr& context) {
+  // The trigger chose the hero to buff; the draw made now is for the next forge.
   if (forgeTargeter) forgeTargeter->RefreshContext();
-  if (!context) return;
-  // The trigger fires at its random draw; a picked hero goes before it.
-  MemberPtr target = _forgeTarget ? _forgeTarget->Value() : nullptr;
-  if (!target) target = context->dest;
-  if (!target) return;
-  ContextPtr buffContext = Context::Make(context->src, target, context);
-  std::vector<LabelPath> labels = hero_attack::TempLabels(target, Name("buff"));
+  if (!context || !context->dest) return;
+  std::vector<LabelPath> labels = hero_attack::TempLabels(context->dest, Name("buff"));
   Ref<Blacksmith> self(this);
-  Repeat::Do(context, [self, buffContext, labels](int) {
+  Repeat::Do(context, [self, context, labels](int) {
     if (!self) return;
     auto duration = std::make_shared<DTime>();
     duration->seconds = self->BlacksmithData().ForgeDuration();
@@ -186,7 +182,7 @@ void Blacksmith::Forge(const ContextPtr& context) {
       return self->ForgeConditionReactive(member);
     };
     HMTemp::CreateGameObject(
-        buffContext, self->forgeBuff.Get(), options, false,
+        context, self->forgeBuff.Get(), options, false,
         [self](const std::shared_ptr<HMTemp>&, const MemberPtr& buff, Object& object) {
           if (!self) return;
           if (buff) {

@@ -2,10 +2,12 @@
 // its hammer blow on every monster within reach, and its forge, which buffs a physical hero
 // nearby, the picked one before the drawn one.
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
 
+#include "framework/events/trigger.h"
 #include "framework/extensions.h"
 #include "framework/outcomes/o_set_meta.h"
 #include "framework/values/meta_reader.h"
@@ -67,13 +69,15 @@ class BlacksmithTest : public UnitTest {
     UnitTest::BuildRun();
     controller->particles[Name("firePuff")] = TemplateRef{Name("effects/fire_burst")};
   }
-  /// A first-tier Blacksmith at `position` that never lands a critical hit.
-  Blacksmith& AddBlacksmith(const Vec3& position = Vec3(0)) {
+  /// A first-tier Blacksmith at `position` that never lands a critical hit. Unless it
+  /// `forgesItself`, it is immune to buffs, so that its forge goes to the others only.
+  Blacksmith& AddBlacksmith(const Vec3& position = Vec3(0), bool forgesItself = false) {
     Object& base = Instantiate(Resources::Template("units/hero_base"), patron);
     base.transform.SetPosition(position);
     Object& tier = Instantiate(Resources::Template("heroes/blacksmith_1"), &base);
     Blacksmith& smith = *tier.GetComponent<Blacksmith>();
     AddStat(smith.HM(), "criticalChance+", -1);
+    if (!forgesItself) OSetMeta::Do(smith.HM(), Name("immune_buff"), Any(true));
     return smith;
   }
   /// The flat physical damage bonus the hero's hits carry now (negative: more damage).
@@ -164,6 +168,50 @@ TEST_F(BlacksmithTest, ForgeBuffsOnlyPhysicalHeroesForItsDuration) {
   physical->GameObject().transform.SetPosition(Vec3(80, 0, 0));
   Step(static_cast<int>(std::lround(6 / FightFrame)), FightFrame);
   EXPECT_FLOAT_EQ(PhysicalBonus(physical), 0);
+}
+
+TEST_F(BlacksmithTest, ALoneBlacksmithForgesItself) {
+  BuildRun();
+  Blacksmith& smith = AddBlacksmith(Vec3(0), /*forgesItself=*/true);
+  Step(static_cast<int>(std::lround(6 / FightFrame)), FightFrame);
+  EXPECT_EQ(ForgeTarget(smith), smith.HM());
+  EXPECT_LT(PhysicalBonus(smith.HM()), 0);
+}
+
+// Each forge buffs the hero its trigger chose as it fired; the draw that the forge makes as it
+// goes is for the next one.
+TEST_F(BlacksmithTest, EachForgeBuffsTheHeroItsTriggerChose) {
+  BuildRun();
+  TierChain chain;
+  std::vector<MemberPtr> heroes{AddHero(chain.tiers[0], Vec3(10, 0, 0)).HM(),
+                                AddHero(chain.tiers[0], Vec3(-10, 0, 0)).HM(),
+                                AddHero(chain.tiers[0], Vec3(0, 0, 10)).HM()};
+  Blacksmith& smith = AddBlacksmith(Vec3(0), /*forgesItself=*/true);
+  heroes.push_back(smith.HM());
+  auto at = [&](const MemberPtr& hero) {
+    return static_cast<size_t>(std::find(heroes.begin(), heroes.end(), hero) - heroes.begin());
+  };
+  std::vector<size_t> chosen;
+  Disposable watch = smith.abilityForge->GetObject().GetComponent<Trigger>()->onTrigger.Add(
+      [&](const ContextPtr& context) { chosen.push_back(at(context->dest)); });
+  std::vector<float> bonus(heroes.size(), 0);
+  int forges = 0, movedOn = 0;
+  for (int i = 0; i < static_cast<int>(std::lround(60 / FightFrame)); ++i) {
+    chosen.clear();
+    Step(1, FightFrame);
+    for (size_t h = 0; h < heroes.size(); ++h) {
+      float now = PhysicalBonus(heroes[h]);
+      if (now < bonus[h]) {
+        ++forges;
+        ASSERT_EQ(chosen.size(), 1u) << "forge " << forges;
+        EXPECT_EQ(h, chosen[0]) << "forge " << forges;
+        if (at(ForgeTarget(smith)) != h) ++movedOn;
+      }
+      bonus[h] = now;
+    }
+  }
+  EXPECT_GE(forges, 8);
+  EXPECT_GT(movedOn, 0);  // the forge's own draw did move on from the hero it buffed
 }
 
 TEST_F(BlacksmithTest, ARepeatedForgeStacksASecondBuff) {

@@ -11,6 +11,7 @@
 #include "game/units/hero.h"
 #include "heroes/archer/archer_tiers.h"
 #include "heroes/berserker/berserker_tiers.h"
+#include "heroes/blacksmith/blacksmith.h"
 #include "heroes/blacksmith/blacksmith_tiers.h"
 #include "heroes/cultist/cultist_tiers.h"
 #include "heroes/fire_elemental/fire_elemental_tiers.h"
@@ -93,6 +94,9 @@ class TierTableTest : public ThrowerTest {
     Hero& hero = *Instantiate(data.Hero(), &base).GetComponent<Hero>();
     AddStat(hero.HM(), "criticalChance+", -1);
     AddStat(hero.HM(), "triggerFrequency%", -2);
+    // A blacksmith would forge itself too and so change its own blows: it is kept out of its
+    // forge here.
+    if (dynamic_cast<Blacksmith*>(&hero)) OSetMeta::Do(hero.HM(), Name("immune_buff"), Any(true));
     return hero;
   }
 
