@@ -11,8 +11,9 @@
 namespace tamsel {
 namespace {
 
-// Who reaches whom under which key, in the order they came: the first claim of a member and key
-// holds the effect. Emptied at every scene unload.
+// Who reaches whom under which key, in the order they came: the latest claim of a member and key
+// holds the effect, and when it goes the latest of the others takes over. Emptied at every scene
+// unload.
 struct Claim {
   const HierarchyMember* member;
   Name key;
@@ -82,14 +83,17 @@ void EHMAura::Reach(Inside& entry) {
   }
   std::vector<Claim>& claims = Claims();
   const HierarchyMember* member = entry.member.get();
-  bool first = true;
+  EHMAura* holder = nullptr;
   for (const Claim& claim : claims) {
     if (!Same(claim, member, key_Unsafe)) continue;
     if (claim.aura.Get() == this) return;  // already reaching it
-    first = false;
+    if (EHMAura* other = claim.aura.Get()) holder = other;
   }
+  // The aura that reaches a member last gives it the effect: the one holding it steps back, and
+  // takes over again should this one let go first.
+  if (holder) holder->Deactivate(entry.member);
   claims.push_back(Claim{member, key_Unsafe, Ref<EHMAura>(this)});
-  if (first) Activate(entry);
+  Activate(entry);
 }
 
 void EHMAura::Release(const MemberPtr& member, bool handOver) {
@@ -98,25 +102,27 @@ void EHMAura::Release(const MemberPtr& member, bool handOver) {
     return;
   }
   std::vector<Claim>& claims = Claims();
-  bool wasHolder = true;
+  bool wasHolder = false;
   auto mine = claims.end();
   for (auto it = claims.begin(); it != claims.end(); ++it) {
     if (!Same(*it, member.get(), key_Unsafe)) continue;
     if (it->aura.Get() == this) {
       mine = it;
-      break;
+      wasHolder = true;
+    } else if (mine != claims.end() && it->aura.Get()) {
+      wasHolder = false;  // a later claim holds it
     }
-    wasHolder = false;
   }
   if (mine == claims.end()) return;
   claims.erase(mine);
   if (!wasHolder) return;
   Deactivate(member);
   if (!handOver || member->Destroyed()) return;
-  for (const Claim& claim : claims) {
-    if (!Same(claim, member.get(), key_Unsafe)) continue;
-    EHMAura* next = claim.aura.Get();
-    if (Inside* entry = next ? next->Find(member) : nullptr) next->Activate(*entry);
+  for (auto it = claims.rbegin(); it != claims.rend(); ++it) {
+    if (!Same(*it, member.get(), key_Unsafe)) continue;
+    EHMAura* next = it->aura.Get();
+    if (!next) continue;
+    if (Inside* entry = next->Find(member)) next->Activate(*entry);
     return;
   }
 }

@@ -142,6 +142,39 @@ TEST_F(AuraItemsTest, TwoCopiesOfOneAuraGiveTheirBonusOnceWhileBothReachAndAfter
   for (HeroBase* hero : {&first, &second, &between}) EXPECT_NEAR(SpellBonus(*hero), 0, 1e-5f);
 }
 
+// Copies of one aura carried by heroes of different levels: whoever reached a unit last gives
+// it the bonus, at its carrier's level, and once the last goes the one before it takes over.
+TEST_F(AuraItemsTest, OfTwoCopiesOfOneAuraTheLastToReachGivesItsAmountOnce) {
+  HeroBase& low = Hero(Vec3(0));
+  HeroBase& high = Hero(Vec3(2, 0, 0), 20);
+  HeroBase& between = Hero(Vec3(1, 0, 1.5f));
+  const float lowBonus = 0.05f, highBonus = 0.05f + 0.002f * 20;
+  auto expectAll = [&](float bonus, const char* when) {
+    for (HeroBase* hero : {&low, &high, &between})
+      EXPECT_NEAR(SpellBonus(*hero), bonus, 1e-5f) << when;
+  };
+  Step();
+  auto first = Equip("items/aura/moonstone", low);
+  Step(3);
+  expectAll(lowBonus, "the first copy alone");
+  auto second = Equip("items/aura/moonstone", high);
+  Step(3);
+  expectAll(highBonus, "the second copy reached them last");
+  second->Unassign(false);
+  Step(2);
+  expectAll(lowBonus, "the second copy gone");
+
+  // The other way round: the first copy comes again, last, and its going hands back.
+  second->AssignTo(&high);
+  Step(3);
+  first->AssignTo(&low);
+  Step(3);
+  expectAll(lowBonus, "the first copy reached them last");
+  first->Unassign(false);
+  Step(2);
+  expectAll(highBonus, "the first copy gone");
+}
+
 TEST_F(AuraItemsTest, AnAuraThatCannotBeInteractedWithPausesOnEveryone) {
   HeroBase& carrier = Hero();
   HeroBase& near = Hero(Vec3(2, 0, 0));
