@@ -219,5 +219,40 @@ TEST_F(AuraItemsTest, ACarrierThatMayNotActPausesItsAuraOnEveryone) {
   EXPECT_NEAR(SpellBonus(near), 0.05f, 1e-5f);
 }
 
+// A summon onto a placed hero swaps the hero and keeps its base, and with it the copies the base
+// carries: from then on what stops the copy is what stops the hero that carries it now.
+TEST_F(AuraItemsTest, ACopyCarriedThroughAReplacementFollowsTheNewHerosCategories) {
+  Object& base = Instantiate(Resources::Template("units/hero_base"), patron);
+  Object* tier = &Instantiate(HeroDataRef{Name("gladiator_1")}.Get().Hero(), &base);
+  HeroBase& carrier = *base.GetComponent<HeroBase>();
+  HeroBase& near = Hero(Vec3(2, 0, 0));
+  Step();
+  auto moonstone = Equip("items/aura/moonstone", carrier);
+  Step(3);
+  ASSERT_NEAR(SpellBonus(near), 0.05f, 1e-5f);
+
+  // As the summon does it: the physical gladiator leaves, a spell-casting pyromancer comes.
+  OSetMeta::Do(carrier.HM(), Name("beingReplaced"), Any(true));
+  tier->Destroy();
+  tier = &Instantiate(HeroDataRef{Name("pyromancer_1")}.Get().Hero(), &base);
+  Step(2);
+  ASSERT_EQ(moonstone->Carrier(), &carrier);
+  ASSERT_NEAR(SpellBonus(near), 0.05f, 1e-5f);
+  struct Case {
+    const char* stop;
+    bool stops;
+  };
+  for (const Case& c :
+       {Case{"cannotActivate_physical", false}, Case{"cannotActivate_spell", true}}) {
+    SCOPED_TRACE(c.stop);
+    OSetMeta::Do(carrier.HM(), Name(c.stop), Any(true));
+    Step();
+    EXPECT_NEAR(SpellBonus(near), c.stops ? 0 : 0.05f, 1e-5f);
+    OSetMeta::Do(carrier.HM(), Name(c.stop), Any(false));
+    Step();
+    EXPECT_NEAR(SpellBonus(near), 0.05f, 1e-5f);
+  }
+}
+
 }  // namespace
 }  // namespace tamsel::testing
