@@ -11,6 +11,7 @@
 #include "game/abilities/stat_abilities.h"
 #include "game/conditions/game_conditions.h"
 #include "game/controller/layers.h"
+#include "game/controller/particle_table.h"
 #include "game/controller/tamsel_game_controller.h"
 #include "game/monsters/monster.h"
 #include "game/monsters/monster_outcomes.h"
@@ -50,6 +51,8 @@ void RegisterTypes() {
   GameLayers::Name();
   AssetKinds::Add({"element", "elements", {".yaml"}, "Element"});
   AssetKinds::Add({"hero", "heroes", {".yaml"}, "HeroData"});
+  // The effects the rules play by name: a blocked hit and a blessing.
+  ParticleTable::Require({Name("holyAegisBlock"), Name("holyBless")});
 
   RegisterType<GameController>();
   RegisterType<TamselGameController>();

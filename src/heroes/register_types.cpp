@@ -1,5 +1,6 @@
 #include "heroes/register_types.h"
 
+#include "game/controller/particle_table.h"
 #include "heroes/archer/archer.h"
 #include "heroes/archer/archer_details.h"
 #include "heroes/archer/archer_tiers.h"
@@ -27,6 +28,8 @@
 namespace tamsel::heroes {
 
 void RegisterTypes() {
+  // The effects the hero types play by name: hits, the fireball's blast and the burning arrow.
+  ParticleTable::Require({Name("firePuff"), Name("fireExplosion"), Name("fireWithLightTrail")});
   RegisterType<ArcherTier1>();
   RegisterType<ArcherTier2>();
   RegisterType<ArcherTier3>();

@@ -11,6 +11,7 @@
 #include "interface/health_bar/monster_health_bar.h"
 #include "interface/input/ui_controller.h"
 #include "interface/placement/available_hero_button.h"
+#include "platform/core/error.h"
 #include "platform/physics/collider.h"
 #include "platform/scene/object.h"
 
@@ -34,11 +35,16 @@ void ParticlesRefreshed(Object& instance) {
 
 namespace {
 
-// The rules name their effects as they play them; a scene whose table lacks one (a test of the
-// rules, a scene in the making) plays nothing for it rather than stopping the hit.
+// The rules name their effects as they play them. A scene without the game controller (a test of
+// the rules alone) plays none; a table that lacks a name is a fault in the data, reported, and the
+// hit goes on without its effect.
 bool HasEffect(Name effect) {
   TamselGameController* controller = TamselGameController::Instance();
-  return controller && controller->particles.Find(effect);
+  if (!controller) return false;
+  if (controller->particles.Find(effect)) return true;
+  ReportError(controller->GetObject().Path(),
+              "the particle table has no effect named \"" + effect.Str() + "\"");
+  return false;
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "framework/hierarchy/hm_behaviour.h"
 #include "framework/hierarchy/shared_pool.h"
 #include "game/controller/game_controller.h"
+#include "game/controller/particle_table.h"
 #include "game/patron/element.h"
 #include "game/units/hero_data.h"
 #include "platform/core/disposable.h"
@@ -42,7 +43,7 @@ class TamselGameController final : public GameController {
       availableHeroButtonPrefab, heroPlacementCirclePrefab, heroBasePrefab, monsterBasePrefab,
       heroSelectedCirclePrefab, floatingTextPrefab, itemDisplayPrefab, itemDraggerPrefab,
       itemDragSellDisplay, buffDebuffGenericPrefab;
-  OrderedMap<Name, TemplateRef> particles;
+  ParticleTable particles;
   std::vector<Sprite> heroFramesByRarity, itemFramesByRarity;
   Vec4 normalItemFrameColour{1, 1, 1, 1}, juiceFrameColour{1, 1, 1, 1};
   /// An item's frame colour by its rarity; a rarity past the list takes the normal colour.

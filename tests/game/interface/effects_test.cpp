@@ -146,5 +146,25 @@ TEST_F(ParticleTest, NamedEffectOnAMemberKeepsItsWorldSizeUnlessToldToGrow) {
   ExpectVec3(unit.Children()[1]->transform.LossyScale(), Vec3(4));
 }
 
+// The rules name the effects they play; one the scene's table lacks is a fault in the data, told
+// through the error report with its name, and the effects the table holds still play.
+TEST_F(ParticleTest, AnEffectMissingFromTheTableIsReported) {
+  Object& unit = scene().CreateObject("Unit");
+  auto& host = unit.AddComponent<HMBehaviour>();
+  host.SetUpMember();
+  game_required::PlayParticles(host.hm_Unsafe, Name("noSuchGlow"));
+  game_required::ParticlesFromProjectile(projectile, collider, Name("noSuchPuff"));
+  std::vector<std::string> reports = TakeReports();
+  ASSERT_EQ(reports.size(), 2u);
+  EXPECT_NE(reports[0].find("noSuchGlow"), std::string::npos) << reports[0];
+  EXPECT_NE(reports[1].find("noSuchPuff"), std::string::npos) << reports[1];
+  EXPECT_TRUE(unit.Children().empty());
+
+  game_required::PlayParticles(host.hm_Unsafe, Name("levelUp"));
+  game_required::ParticlesFromProjectile(projectile, collider, Name("hitPuff"));
+  EXPECT_EQ(unit.Children().size(), 1u);
+  EXPECT_NE(OnlyChild(*target), nullptr);
+}
+
 }  // namespace
 }  // namespace tamsel::testing
