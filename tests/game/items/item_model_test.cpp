@@ -86,7 +86,7 @@ TEST_F(ItemModelTest, DescriptionsShowTheirNumbersAndStorageShowsTheNewestFirst)
   const Item& amulet = *Resources::Template("items/stat/amulet_of_greed").GetComponent<Item>();
   EXPECT_EQ(sword.Name(), "Rusty Sword");
   EXPECT_EQ(sword.Description(), "+10 physical damage");
-  EXPECT_EQ(amulet.Description(), "+15% gold from kills (+0.3% per level)");
+  EXPECT_EQ(amulet.Description(), "+15% to all the gold the hero earns (+0.3% per level)");
   EXPECT_FLOAT_EQ(sword.SellAmount(), 10);
 
   auto first = Copy("items/stat/rusty_sword");

@@ -241,7 +241,7 @@ TEST_F(JuicesTest, DescriptionsShowTheirNumbers) {
             CF::Do("effect_permanentJuice_aoe", 3.0f) +
                 "\n+8% item drop chance from kills (+0.32% per level)"
                 "\n+4% chance of rarer drops from kills (+0.16% per level)"
-                "\n+6% gold from kills (+0.24% per level)");
+                "\n+6% to all the gold the hero earns (+0.24% per level)");
   EXPECT_EQ(JuiceOf("items/juices/feast_of_epic_proportions").Description(),
             LC::Do("effect_permanentConsumable") +
                 "\n+5 maximum population\n+20 Patron life with every one"

@@ -111,13 +111,34 @@ TEST_F(StatItemsTest, DescriptionsReadAsTheyWork) {
             "+150 physical damage (-10 per level)");
   EXPECT_EQ(ItemOf("items/stat/treasure_map").Description(),
             "+10% item drop chance from kills (+0.2% per level)\n"
-            "+15% gold from kills (+0.6% per level)\n"
+            "+15% to all the gold the hero earns (+0.6% per level)\n"
             "-10% damage");
   EXPECT_EQ(ItemOf("items/stat/ninja_star").Description(),
             "+1 maximum extra physical strikes\n+10% chance of an extra physical strike");
   EXPECT_EQ(ItemOf("items/aura/pocket_sanctuary").Description(),
             "Heroes and monsters within 12 m (base radius) gain, at the carrier's level:\n"
             "-20% duration of debuffs received (-1% per level; burns keep their length)");
+}
+
+// Each stat has one name in the item texts: the words on the left are the other names it had.
+TEST_F(StatItemsTest, EveryItemTextCallsEachStatByOneName) {
+  const char* const banned[][2] = {
+      {"cooldown speed", "cooldown rate"},
+      {"critical chance", "critical hit chance"},
+      {"chance of triggered effects", "trigger frequency"},
+      {"gold from kills", "all the gold the hero earns"},
+  };
+  int items = 0;
+  for (const auto& [name, doc] : Resources::Active().GetPack().Templates()) {
+    const Item* item = Resources::Template(name).GetComponent<Item>();
+    if (!item) continue;
+    ++items;
+    const std::string text = item->Name() + "\n" + item->Description();
+    for (const auto& [old, now] : banned)
+      EXPECT_EQ(text.find(old), std::string::npos)
+          << name << " says \"" << old << "\" for \"" << now << "\": " << text;
+  }
+  EXPECT_EQ(items, 140);
 }
 
 TEST_F(StatItemsTest, AModifierThatGrowsWithTheLevelSaysSoAndOneThatDoesNotDoesNot) {
@@ -130,8 +151,8 @@ TEST_F(StatItemsTest, AModifierThatGrowsWithTheLevelSaysSoAndOneThatDoesNotDoesN
     }
   }
   EXPECT_EQ(ItemOf("items/stat/helm_of_loki").Description(),
-            "+50% spell cooldown speed (+1% per level)\n-15% spell damage\n"
-            "-15% spell critical chance");
+            "+50% spell cooldown rate (+1% per level)\n-15% spell damage\n"
+            "-15% spell critical hit chance");
 }
 
 // A text written for a growing amount also serves one that does not grow: its second place is
