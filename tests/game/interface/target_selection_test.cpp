@@ -220,9 +220,11 @@ TEST_F(TargetSelectionTest, ClosingSelectsTheRequesterAgainAndOneClickSelectsAno
   Object& hud = *scene().Find("Interface/HeroHUD");
   for (const bool byConfirm : {true, false}) {
     SCOPED_TRACE(byConfirm ? "confirm" : "cancel");
+    // The pick of the first round is where the second starts: a click on it would deselect it.
+    const MemberPtr& candidate = byConfirm ? archer : pyromancer;
     OpenPicker();
-    ClickHero(archer);
-    ASSERT_EQ(Selected(), archer);
+    ClickHero(candidate);
+    ASSERT_EQ(Selected(), candidate);
     pointer.Click(byConfirm ? Pointer::CentreOf(Confirm().GetObject())
                             : Pointer::CentreOf(*scene().Find("Interface/Targeting/Panel/Cancel")));
     Step();
