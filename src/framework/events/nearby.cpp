@@ -53,6 +53,7 @@ void NearbyEvent::Deregister(const MemberPtr& member) {
   if (!slot) return;
   std::unique_ptr<Inside> entry = std::move(_inside.At(*slot));
   _inside.Remove(*slot);
+  Forgetting(*entry);
   Unregister(*member);
   entry->bag.Dispose();
 }
