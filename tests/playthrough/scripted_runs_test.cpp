@@ -76,6 +76,7 @@ struct RunResult {
   std::set<std::string> types;
   int highestTier = 0;
   size_t heroes = 0;  // standing at the end
+  std::vector<size_t> heroesAtWaveStart;
   std::vector<long> rssKbPerWave;
 };
 
@@ -107,6 +108,10 @@ class ScriptedRuns : public GameTest {
     host().screenSize = Vec2(1280, 720);
     Preferences::UseStorage(std::make_unique<MemoryPreferenceStorage>());
     Settings::Init();
+  }
+
+  static size_t HeroesStanding() {
+    return Patron::Instance()->GetObject().GetComponentsInChildren<HeroBase>().size();
   }
 
   Counts Now() {
@@ -148,6 +153,7 @@ class ScriptedRuns : public GameTest {
             WaveReached() == WaveController::CurrentWaveNum() && WaveController::NextWaveTimer()) {
           seen = WaveController::CurrentWaveNum();
           result.digest.lifeAtWaveStart.push_back(Patron_(Patron::Life));
+          result.heroesAtWaveStart.push_back(HeroesStanding());
           result.rssKbPerWave.push_back(ResidentKb());
         }
         const Wave* current = WaveController::CurrentWave();
@@ -165,7 +171,7 @@ class ScriptedRuns : public GameTest {
       result.digest.kills = player.Kills();
       result.types = player.TypesFielded();
       result.highestTier = player.HighestTier();
-      result.heroes = Patron::Instance()->GetObject().GetComponentsInChildren<HeroBase>().size();
+      result.heroes = HeroesStanding();
     }
     return result;
   }
@@ -194,9 +200,16 @@ TEST_P(ShortRuns, ThePlayerHoldsTheFirstTenWaves) {
 
 INSTANTIATE_TEST_SUITE_P(Seeds, ShortRuns, ::testing::Range<uint64_t>(1, kShortSeeds + 1));
 
+/// The heroes standing when wave `wave` (counted from 1) began; 0 for a wave the run never saw.
+size_t HeroesAt(const RunResult& run, int wave) {
+  size_t index = static_cast<size_t>(wave - 1);
+  return index < run.heroesAtWaveStart.size() ? run.heroesAtWaveStart[index] : 0;
+}
+
 TEST_F(ScriptedRuns, TwentySeedsOfThePlayer) {
   if (!LongRuns()) GTEST_SKIP() << "set TAMSEL_LONG_RUNS=1";
   std::vector<int> reached;
+  std::vector<RunResult> runs;
   std::set<std::string> types;
   int highestTier = 0;
   for (uint64_t seed = 1; seed <= kLongSeeds; ++seed) {
@@ -212,19 +225,38 @@ TEST_F(ScriptedRuns, TwentySeedsOfThePlayer) {
       fielded += ' ';
       fielded.append(type, type.find('_') + 1, std::string::npos);
     }
-    std::printf("seed %2d: wave %3d%s, %d kills, %d heroes, highest tier %d, types%s (%.0f s)\n",
-                static_cast<int>(seed), run.digest.wave, run.lost ? "" : " (not lost)",
-                run.digest.kills, static_cast<int>(run.heroes), run.highestTier + 1,
-                fielded.c_str(), seconds);
+    RunResult idle = Play(seed, false, 10);
+    std::printf(
+        "seed %2d: wave %3d%s, %d kills, heroes %d/%d/%d at waves 10/20/end, highest tier %d, "
+        "types%s (%.0f s); idle lost at wave %d\n",
+        static_cast<int>(seed), run.digest.wave, run.lost ? "" : " (not lost)", run.digest.kills,
+        static_cast<int>(HeroesAt(run, 10)), static_cast<int>(HeroesAt(run, 20)),
+        static_cast<int>(run.heroes), run.highestTier + 1, fielded.c_str(), seconds,
+        idle.digest.wave);
     std::fflush(stdout);
     EXPECT_GE(run.digest.wave, 10) << "seed " << seed;
+    EXPECT_TRUE(idle.lost && idle.digest.wave <= 4) << "idle seed " << seed;
+    runs.push_back(std::move(run));
   }
-  std::vector<int> sorted = reached;
-  std::sort(sorted.begin(), sorted.end());
-  float median = (sorted[sorted.size() / 2 - 1] + sorted[sorted.size() / 2]) * 0.5f;
-  std::printf("median wave %.1f, lowest %d, highest %d\n", median, sorted.front(), sorted.back());
+  // The two runs in the middle, by the wave reached: both stand for the median seed.
+  std::vector<size_t> order(runs.size());
+  for (size_t i = 0; i < order.size(); ++i) order[i] = i;
+  std::stable_sort(order.begin(), order.end(),
+                   [&](size_t a, size_t b) { return reached[a] < reached[b]; });
+  const RunResult& lower = runs[order[order.size() / 2 - 1]];
+  const RunResult& upper = runs[order[order.size() / 2]];
+  float median = (lower.digest.wave + upper.digest.wave) * 0.5f;
+  std::printf("median wave %.1f, lowest %d, highest %d\n", median, reached[order.front()],
+              reached[order.back()]);
   EXPECT_GE(median, 35);
   EXPECT_LE(median, 70);
+  for (const RunResult* middle : {&lower, &upper}) {
+    std::printf("median seed at wave %d: %d heroes at wave 10, %d at wave 20\n",
+                middle->digest.wave, static_cast<int>(HeroesAt(*middle, 10)),
+                static_cast<int>(HeroesAt(*middle, 20)));
+    EXPECT_GE(HeroesAt(*middle, 10), 4u);
+    EXPECT_GE(HeroesAt(*middle, 20), 5u);
+  }
   EXPECT_EQ(types.size(), 7u);
   EXPECT_GE(highestTier, 3) << "no hero reached its fourth tier";
 }

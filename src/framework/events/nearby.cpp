@@ -12,9 +12,9 @@
 namespace tamsel {
 namespace {
 
-// Member -> the events that hold it inside, for the destruction broadcast. Keyed by identity for
-// lookup; walked only in the order of registration.
-using Pointers = OrderedMap<const HierarchyMember*, std::vector<Ref<NearbyEvent>>>;
+// Member (by serial) -> the events that hold it inside, for the destruction broadcast. Walked
+// only in the order of registration.
+using Pointers = OrderedMap<uint64_t, std::vector<Ref<NearbyEvent>>>;
 
 Pointers& HmPointers() {
   static Pointers pointers;
@@ -39,7 +39,7 @@ NearbyEvent::Inside& NearbyEvent::Record(MemberPtr member, ContextPtr context) {
   (void)subscribed;
   Pointers& pointers = HmPointers();
   ResetAtSceneUnload(&pointers, [] { HmPointers().Clear(); });
-  pointers[member.get()].push_back(Ref<NearbyEvent>(this));
+  pointers[member->Serial()].push_back(Ref<NearbyEvent>(this));
   auto entry = std::make_unique<Inside>();
   entry->member = std::move(member);
   entry->context = std::move(context);
@@ -53,13 +53,14 @@ void NearbyEvent::Deregister(const MemberPtr& member) {
   if (!slot) return;
   std::unique_ptr<Inside> entry = std::move(_inside.At(*slot));
   _inside.Remove(*slot);
+  Forgetting(*entry);
   Unregister(*member);
   entry->bag.Dispose();
 }
 
 void NearbyEvent::Unregister(const HierarchyMember& member) {
   Pointers& pointers = HmPointers();
-  std::vector<Ref<NearbyEvent>>* events = pointers.Find(&member);
+  std::vector<Ref<NearbyEvent>>* events = pointers.Find(member.Serial());
   if (!events) return;
   for (auto it = events->begin(); it != events->end(); ++it) {
     if (it->Get() == this) {
@@ -67,12 +68,12 @@ void NearbyEvent::Unregister(const HierarchyMember& member) {
       break;
     }
   }
-  if (events->empty()) pointers.Erase(&member);
+  if (events->empty()) pointers.Erase(member.Serial());
 }
 
 void NearbyEvent::OnMemberDestroyed(const MemberPtr& member) {
   Pointers& pointers = HmPointers();
-  std::vector<Ref<NearbyEvent>>* found = pointers.Find(member.get());
+  std::vector<Ref<NearbyEvent>>* found = pointers.Find(member->Serial());
   if (!found) return;
   std::vector<Ref<NearbyEvent>> events = *found;  // the handlers may change the registry
   for (const Ref<NearbyEvent>& each : events) {
@@ -80,7 +81,7 @@ void NearbyEvent::OnMemberDestroyed(const MemberPtr& member) {
       event->MemberDestroyed(member);
     }
   }
-  pointers.Erase(member.get());
+  pointers.Erase(member->Serial());
 }
 
 void NearbyEvent::ContactEnter(Collider& other) {

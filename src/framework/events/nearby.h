@@ -44,6 +44,9 @@ class NearbyEvent : public Event {
   virtual void Left(const MemberPtr& member) = 0;
   /// A member inside that is being destroyed.
   virtual void MemberDestroyed(const MemberPtr& member) = 0;
+  /// The entry is about to be freed: whatever else points at it lets go now, however it leaves
+  /// (its member left or went, or the event itself goes).
+  virtual void Forgetting(Inside& entry) {}
 
   Inside* Find(const MemberPtr& member) const;
   /// Records a member and registers the event with it for the destruction broadcast.

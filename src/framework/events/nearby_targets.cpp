@@ -170,13 +170,10 @@ void EHMRandomNearby::Entered(const MemberPtr& member) {
   }));
 }
 
-void EHMRandomNearby::Drop(const MemberPtr& member) {
-  if (Inside* entry = Find(member)) {
-    auto is = [entry](Inside* e) { return e == entry; };
-    if (auto slot = _valid.Find(is)) _valid.Remove(*slot);
-    if (auto slot = _invalid.Find(is)) _invalid.Remove(*slot);
-  }
-  NearbyTargeter::Drop(member);
+void EHMRandomNearby::Forgetting(Inside& entry) {
+  auto is = [&entry](Inside* e) { return e == &entry; };
+  if (auto slot = _valid.Find(is)) _valid.Remove(*slot);
+  if (auto slot = _invalid.Find(is)) _invalid.Remove(*slot);
 }
 
 void EHMNearbyOrdered::Describe(Type<EHMNearbyOrdered>& type) {

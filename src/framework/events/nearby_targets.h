@@ -77,7 +77,7 @@ class EHMRandomNearby final : public NearbyTargeter {
  protected:
   void Entered(const MemberPtr& member) override;
   void Choose() override { RefreshContext(); }
-  void Drop(const MemberPtr& member) override;
+  void Forgetting(Inside& entry) override;
 
  private:
   void Classify(Inside& entry, bool valid);

@@ -19,29 +19,41 @@
 namespace tamsel {
 namespace {
 
-// ---- the label index: a tree of nodes keyed by (fragment, parent node)
+// ---- the label index: a tree of nodes keyed by (fragment, parent node's number)
 
+/// Every member of a node is in each node above it, so a node that empties takes its subtree.
 struct LabelNode {
+  uint64_t number;  // never reused, so a later node never meets an erased one's children
+  Name fragment;
   std::vector<std::weak_ptr<HierarchyMember>> members;  // in the order they came
   std::vector<LabelNode*> children;
 };
 
 struct LabelKey {
   Name fragment;
-  const LabelNode* parent;
+  uint64_t parent;  // 0 at the top
   bool operator==(const LabelKey& other) const {
     return fragment == other.fragment && parent == other.parent;
   }
 };
 struct LabelKeyHash {
   size_t operator()(const LabelKey& k) const {
-    return k.fragment.Id() * 0x9E3779B1u ^ std::hash<const void*>()(k.parent);
+    return k.fragment.Id() * 0x9E3779B1u ^ std::hash<uint64_t>()(k.parent);
   }
 };
 
 struct LabelIndex {
   std::unordered_map<LabelKey, std::unique_ptr<LabelNode>, LabelKeyHash>
       nodes;  // looked up, never walked
+  uint64_t lastNumber = 0;
+
+  /// Erases `node` and everything below it; the caller takes it off its parent's children.
+  void EraseSubtree(LabelNode& node, uint64_t parent) {
+    std::vector<LabelNode*> below = node.children;
+    uint64_t number = node.number;
+    for (LabelNode* child : below) EraseSubtree(*child, number);
+    nodes.erase(LabelKey{node.fragment, parent});  // frees `node`
+  }
 };
 
 LabelIndex& Labels() {
@@ -335,12 +347,12 @@ void HierarchyMember::ApplyLabels(std::vector<LabelPath> labels) {
   LabelIndex& index = Labels();
   std::weak_ptr<HierarchyMember> self = Self();
   for (const LabelPath& path : labels) {
-    const LabelNode* current = nullptr;
+    LabelNode* current = nullptr;
     for (Name fragment : path) {
-      auto& slot = index.nodes[LabelKey{fragment, current}];
+      auto& slot = index.nodes[LabelKey{fragment, current ? current->number : 0}];
       if (!slot) {
-        slot = std::make_unique<LabelNode>();
-        if (current) const_cast<LabelNode*>(current)->children.push_back(slot.get());
+        slot = std::make_unique<LabelNode>(LabelNode{++index.lastNumber, fragment, {}, {}});
+        if (current) current->children.push_back(slot.get());
       }
       slot->members.push_back(self);
       current = slot.get();
@@ -358,7 +370,7 @@ const LabelNode* WalkLabels(LabelIndex& index, size_t count, Fragment&& fragment
   if (count == 0) throw ArgumentMissingError("A label query needs at least one fragment.");
   const LabelNode* current = nullptr;
   for (size_t i = 0; i < count; ++i) {
-    auto found = index.nodes.find(LabelKey{fragment(i), current});
+    auto found = index.nodes.find(LabelKey{fragment(i), current ? current->number : 0});
     if (found == index.nodes.end()) return nullptr;
     current = found->second.get();
   }
@@ -417,27 +429,33 @@ void HierarchyMember::Destroy() {
   }
   if (_labels) {
     LabelIndex& index = Labels();
-    std::vector<std::unique_ptr<LabelNode>> emptied;  // freed once every path is walked
     for (const LabelPath& path : *_labels) {
-      const LabelNode* current = nullptr;
+      LabelNode* current = nullptr;
       for (Name fragment : path) {
-        auto found = index.nodes.find(LabelKey{fragment, current});
+        uint64_t parent = current ? current->number : 0;
+        auto found = index.nodes.find(LabelKey{fragment, parent});
         if (found == index.nodes.end()) break;  // already gone with an earlier path
         LabelNode* node = found->second.get();
+        // One entry of this member (a path given twice is walked twice), and every entry whose
+        // member was let go of without a destroy, wherever it stands.
         auto& members = node->members;
-        for (auto it = members.begin(); it != members.end(); ++it) {
-          if (it->lock().get() == this || it->expired()) {
-            members.erase(it);
-            break;
-          }
+        bool mine = false;
+        size_t kept = 0;
+        for (size_t i = 0; i < members.size(); ++i) {
+          bool drop = members[i].expired() || (!mine && members[i].lock().get() == this);
+          if (drop && !members[i].expired()) mine = true;
+          if (drop) continue;
+          if (kept != i) members[kept] = std::move(members[i]);
+          ++kept;
         }
+        members.resize(kept);
         if (members.empty()) {
           if (current) {
-            auto& siblings = const_cast<LabelNode*>(current)->children;
+            auto& siblings = current->children;
             siblings.erase(std::remove(siblings.begin(), siblings.end(), node), siblings.end());
           }
-          emptied.push_back(std::move(found->second));
-          index.nodes.erase(found);
+          index.EraseSubtree(*node, parent);
+          break;  // the rest of the path went with it
         }
         current = node;
       }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -121,6 +122,9 @@ class HierarchyMember : public Shared {
 
   /// How many members exist now, for leak checks.
   static int LiveCount() { return _liveCount; }
+  /// This member's number: no other member of the process has it, before or after. Caches key a
+  /// member by it, never by its address, which the next member made may be given.
+  uint64_t Serial() const { return _serial; }
 
  protected:
   MemberPtr Self() { return std::static_pointer_cast<HierarchyMember>(shared_from_this()); }
@@ -140,7 +144,9 @@ class HierarchyMember : public Shared {
   std::shared_ptr<MetaPool> _meta;
   std::shared_ptr<ClearFlagsPool> _clearFlags;
   std::unique_ptr<std::vector<LabelPath>> _labels;
+  uint64_t _serial = ++_lastSerial;
   static inline int _liveCount = 0;
+  static inline uint64_t _lastSerial = 0;
 };
 
 }  // namespace tamsel

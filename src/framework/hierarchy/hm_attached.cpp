@@ -14,9 +14,10 @@ namespace {
 
 using AttachedList = std::vector<std::weak_ptr<HMAttached>>;  // in the order they registered
 
-/// For each destination, the attached members registered with it. Looked up, never walked.
+/// For each destination (by serial), the attached members registered with it. Looked up, never
+/// walked.
 struct Links {
-  std::unordered_map<const HierarchyMember*, AttachedList> byDest;
+  std::unordered_map<uint64_t, AttachedList> byDest;
   Disposable broadcast;
 };
 
@@ -37,7 +38,7 @@ Links& TheLinks() {
 // meanwhile make a new list, for the next pass.
 void DestroyAttachedTo(Links& links, const HierarchyMember& dest) {
   for (;;) {
-    auto found = links.byDest.find(&dest);
+    auto found = links.byDest.find(dest.Serial());
     if (found == links.byDest.end()) return;
     AttachedList pass = std::move(found->second);
     links.byDest.erase(found);
@@ -47,7 +48,7 @@ void DestroyAttachedTo(Links& links, const HierarchyMember& dest) {
   }
 }
 
-void Remove(Links& links, const HierarchyMember* dest, const HMAttached* member) {
+void Remove(Links& links, uint64_t dest, const HMAttached* member) {
   auto found = links.byDest.find(dest);
   if (found == links.byDest.end()) return;
   AttachedList& list = found->second;
@@ -60,7 +61,7 @@ void Remove(Links& links, const HierarchyMember* dest, const HMAttached* member)
   if (list.empty()) links.byDest.erase(found);
 }
 
-void Add(Links& links, const HierarchyMember* dest, const std::shared_ptr<HMAttached>& member) {
+void Add(Links& links, uint64_t dest, const std::shared_ptr<HMAttached>& member) {
   AttachedList& list = links.byDest[dest];
   for (const auto& weak : list) {
     if (weak.lock() == member) return;
@@ -93,15 +94,15 @@ void HMAttached::HostEnabled() {
     }
     seen->any = true;
     Links& links = TheLinks();
-    if (seen->previous) Remove(links, seen->previous.get(), self.get());
-    if (dest) Add(links, dest.get(), self);
+    if (seen->previous) Remove(links, seen->previous->Serial(), self.get());
+    if (dest) Add(links, dest->Serial(), self);
     seen->previous = dest;
   });
 }
 
 void HMAttached::Unlink() {
   _disp.Dispose();
-  if (_dest && _dest->Value()) Remove(TheLinks(), _dest->Value().get(), this);
+  if (_dest && _dest->Value()) Remove(TheLinks(), _dest->Value()->Serial(), this);
 }
 
 void HMAttached::Destroy() {

@@ -14,15 +14,16 @@ namespace tamsel {
 namespace {
 
 struct StackKey {
-  const HierarchyMember* dest;  // by identity; the top effect holds the destination
+  uint64_t dest;  // the destination's serial, 0 for none
   Name key;
   bool operator==(const StackKey& other) const { return dest == other.dest && key == other.key; }
 };
 struct StackKeyHash {
   size_t operator()(const StackKey& k) const {
-    return std::hash<const void*>()(k.dest) ^ k.key.Id() * 0x9E3779B1u;
+    return std::hash<uint64_t>()(k.dest) ^ k.key.Id() * 0x9E3779B1u;
   }
 };
+uint64_t SerialOf(const MemberPtr& member) { return member ? member->Serial() : 0; }
 
 /// The top effect of each (destination, key). Looked up, never walked.
 using ActiveTemps = std::unordered_map<StackKey, std::shared_ptr<HMTemp>, StackKeyHash>;
@@ -36,7 +37,7 @@ ActiveTemps& Active() {
 std::shared_ptr<HMTemp> FindActive(const MemberPtr& dest, Name key) {
   if (key.Empty()) return nullptr;
   ActiveTemps& active = Active();
-  auto found = active.find(StackKey{dest.get(), key});
+  auto found = active.find(StackKey{SerialOf(dest), key});
   return found == active.end() ? nullptr : found->second;
 }
 
@@ -97,7 +98,7 @@ std::shared_ptr<HMTemp> HMTemp::Create(const ContextPtr& context, HMTempOutcomes
     temp->Overrides = active;
     active->SetPlaying(false);
   }
-  if (!options.key.Empty()) Active()[StackKey{dest.get(), options.key}] = temp;
+  if (!options.key.Empty()) Active()[StackKey{SerialOf(dest), options.key}] = temp;
   if (options.duration) {
     options.duration->Restart(Context::Make(temp, dest, context));
     temp->SetDuration(options.duration);
@@ -206,7 +207,7 @@ void HMTemp::Destroy() {
       if (below) below->OverriddenBy = above;
       MemberPtr dest = Dest()->Value();
       ActiveTemps& active = Active();
-      auto found = active.find(StackKey{dest.get(), Key});
+      auto found = active.find(StackKey{SerialOf(dest), Key});
       if (found != active.end() && found->second == keep) {
         if (below) {
           found->second = below;

@@ -108,10 +108,8 @@ class SharedPool {
   Destroyer& destroyer() { return _impl->destroyer; }
 
   [[nodiscard]] Share<U> Get(const K& key) {
-    Impl& impl = *_impl;
-    Entry* entry = impl.objects.Find(key);
-    if (!entry) {
-      Entry made;
+    return Take(key, [this, &key](Entry& made) {
+      Impl& impl = *_impl;
       if (impl.spawner) {
         made.obj = impl.spawner(key);
       } else if (impl.spawnerWithDisposables) {
@@ -120,13 +118,16 @@ class SharedPool {
       } else {
         throw NullReferenceError("Either spawner or spawnerWithDisposables must be provided.");
       }
-      // The spawner may have made the same key meanwhile; the first one made stays.
-      if (!impl.objects.Find(key)) impl.objects.Insert(key, std::move(made));
-      entry = impl.objects.Find(key);
-    }
-    if (entry->count == 0) impl.reverse[Address(entry->obj)] = key;
-    ++entry->count;
-    return Share<U>(std::weak_ptr<pool_detail::Releaser<U>>(_impl), entry->obj);
+    });
+  }
+  /// As `Get`, but a missing object is made by `make(bag)` instead of the spawners: for a key that
+  /// names its object without holding it, where the maker is the caller who has it at hand.
+  template <class Make>
+  [[nodiscard]] Share<U> GetOrMake(const K& key, Make&& make) {
+    return Take(key, [&make](Entry& made) {
+      made.extra = std::make_unique<DisposableBag>();
+      made.obj = make(*made.extra);
+    });
   }
 
   /// The object of `key` without taking a share; nullptr when there is none.
@@ -153,6 +154,22 @@ class SharedPool {
     std::unique_ptr<DisposableBag> extra;
   };
   static const void* Address(const U& obj) { return static_cast<const void*>(obj.get()); }
+
+  template <class Fill>
+  Share<U> Take(const K& key, Fill&& fill) {
+    Impl& impl = *_impl;
+    Entry* entry = impl.objects.Find(key);
+    if (!entry) {
+      Entry made;
+      fill(made);
+      // The maker may have made the same key meanwhile; the first one made stays.
+      if (!impl.objects.Find(key)) impl.objects.Insert(key, std::move(made));
+      entry = impl.objects.Find(key);
+    }
+    if (entry->count == 0) impl.reverse[Address(entry->obj)] = key;
+    ++entry->count;
+    return Share<U>(std::weak_ptr<pool_detail::Releaser<U>>(_impl), entry->obj);
+  }
 
   struct Impl final : pool_detail::Releaser<U> {
     Spawner spawner;

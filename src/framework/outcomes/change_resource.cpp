@@ -21,11 +21,10 @@ struct Notice {
 };
 
 struct MemberCallbacks {
-  std::weak_ptr<HierarchyMember> member;  // the key's address may be reused once it dies
-  Callbacks<const Notice&> callbacks;     // safe to add to and remove from while it runs
+  Callbacks<const Notice&> callbacks;  // safe to add to and remove from while it runs
 };
-// Looked up by member, never walked: the order of notices comes from the walk.
-using Table = std::unordered_map<const HierarchyMember*, std::unique_ptr<MemberCallbacks>>;
+// Looked up by member serial, never walked: the order of notices comes from the walk.
+using Table = std::unordered_map<uint64_t, std::unique_ptr<MemberCallbacks>>;
 using Registry = std::unordered_map<Name, std::shared_ptr<Table>>;
 
 Registry& Subscribers() {
@@ -33,13 +32,12 @@ Registry& Subscribers() {
   return registry;
 }
 
-MemberCallbacks* Lookup(Name resource, const HierarchyMember* member) {
+MemberCallbacks* Lookup(Name resource, const HierarchyMember& member) {
   Registry& registry = Subscribers();
   auto table = registry.find(resource);
   if (table == registry.end()) return nullptr;
-  auto entry = table->second->find(member);
+  auto entry = table->second->find(member.Serial());
   if (entry == table->second->end()) return nullptr;
-  if (entry->second->member.lock().get() != member) return nullptr;
   return entry->second.get();
 }
 
@@ -79,7 +77,7 @@ void ResourceWalk::Notify(Name resource, const ContextPtr& change,
   bool same = change->src == change->dest;
   for (size_t i = 0; i < Size(); ++i) {
     const Stop& stop = At(i);
-    MemberCallbacks* found = Lookup(resource, stop.member.get());
+    MemberCallbacks* found = Lookup(resource, *stop.member);
     if (!found) continue;
     bool fromSource = stop.fromSource;
     bool fromDest = same || !stop.fromSource;
@@ -166,11 +164,8 @@ Disposable OChangeResource::SubscribeCallback(Name resource, const MemberPtr& hm
 
   std::shared_ptr<Table>& table = registry[resource];
   if (!table) table = std::make_shared<Table>();
-  std::unique_ptr<MemberCallbacks>& entry = (*table)[hm.get()];
-  if (!entry || entry->member.lock() != hm) {
-    entry = std::make_unique<MemberCallbacks>();
-    entry->member = hm;
-  }
+  std::unique_ptr<MemberCallbacks>& entry = (*table)[hm->Serial()];
+  if (!entry) entry = std::make_unique<MemberCallbacks>();
   auto subscription = std::make_shared<Disposable>(
       entry->callbacks.Add([callback = std::move(callback)](const Notice& notice) {
         const ContextPtr& change = notice.change;
@@ -181,7 +176,7 @@ Disposable OChangeResource::SubscribeCallback(Name resource, const MemberPtr& hm
   // The removal acts on the table of its own time only: after an unload has dropped that table,
   // it finds nothing.
   std::weak_ptr<Table> weakTable = table;
-  const HierarchyMember* key = hm.get();
+  uint64_t key = hm->Serial();
   return Disposable([weakTable, key, resource, subscription] {
     subscription->Dispose();
     std::shared_ptr<Table> table = weakTable.lock();

@@ -83,7 +83,9 @@ const Name ODestroyGameObject::TriggerGameObject("triggerGameObject");
 void ODestroyGameObject::DoOutcome(const ContextPtr& context) {
   Object* target = gameObject_D ? gameObject_D->Get(context).Get() : gameObject.Get();
   if (!target && !gameObject_D && context && context->dest) target = &context->dest->GameObject();
-  if (target && !target->Destroying()) {
+  // An object already on its way out is still there: destroying it again does nothing, and the
+  // trigger's own object is only the fallback for having no object at all.
+  if (target) {
     target->Destroy();
     return;
   }

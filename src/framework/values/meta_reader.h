@@ -15,15 +15,18 @@ inline Name KeyOf(const DV<MaybeText>& dynamic, Name literal, const ContextPtr& 
   return text ? Name(*text) : Name();
 }
 
-/// A pool entry of the typed meta views: one member (by identity) and one key.
+/// A pool entry of the typed meta views: one member, by its serial (0 for none), and one key. A
+/// member made where a gone one lay has a serial of its own, so it never meets the gone one's view.
 struct MetaViewKey {
-  const HierarchyMember* hm;
+  uint64_t member;
   Name key;
-  bool operator==(const MetaViewKey& other) const { return hm == other.hm && key == other.key; }
+  bool operator==(const MetaViewKey& other) const {
+    return member == other.member && key == other.key;
+  }
 };
 struct MetaViewKeyHash {
   size_t operator()(const MetaViewKey& k) const {
-    return std::hash<const void*>()(k.hm) * 0x9E3779B1u ^ k.key.Id();
+    return std::hash<uint64_t>()(k.member) * 0x9E3779B1u ^ k.key.Id();
   }
 };
 
@@ -62,7 +65,8 @@ class DVMeta final : public DynamicValueReactive<T> {
   /// member's own meta entry, which it keeps while watched.
   [[nodiscard]] static ReactiveShare<T> GetOrDefaultReactive(const MemberPtr& hm, Name key) {
     std::shared_ptr<Pool> pool = ViewPool();
-    Share<View> share = pool->Get(MetaViewKey{hm.get(), key});
+    Share<View> share = pool->GetOrMake(MetaViewKey{hm ? hm->Serial() : 0, key},
+                                        [&](DisposableBag& bag) { return MakeView(hm, key, bag); });
     ReactiveShare<T> out(std::move(share.obj));
     // The share releases into the pool it came from, also after a scene unload replaced it.
     out.ExtraDisposables().Add(std::move(share).ToDisposable());
@@ -100,20 +104,22 @@ class DVMeta final : public DynamicValueReactive<T> {
 
   static std::shared_ptr<Pool> MakePool() {
     auto pool = std::make_shared<Pool>();
-    pool->spawnerWithDisposables() = [](const MetaViewKey& key, DisposableBag& bag) -> View {
-      if (!key.hm) return std::make_shared<ReactiveValue<T>>(T{});
-      auto* hm = const_cast<HierarchyMember*>(key.hm);
-      Share<AnyValue> meta = hm->Meta().Get(key.key);
-      auto view = std::make_shared<ReactiveValue<T>>(ValueKind<T>::FromAny(meta.obj->Value()));
-      std::weak_ptr<ReactiveValue<T>> weak = view;
-      bag.Add(meta.obj->SubscribeChanges([weak](const Any& value) {
-        if (auto target = weak.lock()) target->Set(ValueKind<T>::FromAny(value));
-      }));
-      bag.Add(std::move(meta).ToDisposable());
-      return view;
-    };
     pool->destroyer() = [](const View&) { return true; };
     return pool;
+  }
+
+  /// The view of `hm`'s `key`: it holds a share of the member's meta entry in the pool entry's bag,
+  /// and no pointer to the member itself.
+  static View MakeView(const MemberPtr& hm, Name key, DisposableBag& bag) {
+    if (!hm) return std::make_shared<ReactiveValue<T>>(T{});
+    Share<AnyValue> meta = hm->Meta().Get(key);
+    auto view = std::make_shared<ReactiveValue<T>>(ValueKind<T>::FromAny(meta.obj->Value()));
+    std::weak_ptr<ReactiveValue<T>> weak = view;
+    bag.Add(meta.obj->SubscribeChanges([weak](const Any& value) {
+      if (auto target = weak.lock()) target->Set(ValueKind<T>::FromAny(value));
+    }));
+    bag.Add(std::move(meta).ToDisposable());
+    return view;
   }
 };
 

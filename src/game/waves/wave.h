@@ -59,7 +59,7 @@ class Wave final {
   int Size() const { return static_cast<int>(monstersToSpawn.size()); }
 
  private:
-  OrderedMap<const Monster*, bool> _living;
+  OrderedMap<uint64_t, bool> _living;  // by the monster's reference key, never its address
   int _ended = 0;
 };
 

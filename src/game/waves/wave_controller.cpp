@@ -271,10 +271,10 @@ Wave::Wave(const WaveConstructionData& data)
       monsterAbilities(data.monsterAbilities),
       itemChance(data.itemChance) {}
 
-void Wave::RegisterBirth(Monster& monster) { _living.Set(&monster, true); }
+void Wave::RegisterBirth(Monster& monster) { _living.Set(Ref<Monster>(monster).Key(), true); }
 
 void Wave::RegisterDeath(Monster& monster) {
-  if (!_living.Erase(&monster)) return;
+  if (!_living.Erase(Ref<Monster>(monster).Key())) return;
   ++_ended;
   if (_ended == Size() && WaveController::CurrentWave() == this)
     WaveController::ProceedToNextWave(false);

@@ -111,16 +111,14 @@ void Blacksmith::CreationSetUp() {
 
 void Blacksmith::UpdateForgeTarget() {
   MemberPtr picked = _forgeSpecificTarget ? _forgeSpecificTarget->Value() : nullptr;
-  if (picked && (picked->Destroyed() || picked.get() == _specificGone)) picked = nullptr;
+  // A pick is marked destroyed before its end is announced, so the watch below finds it gone.
+  if (picked && picked->Destroyed()) picked = nullptr;
   // Watch the pick's end, so that a sold pick gives the forge back to the random target.
   _specificWatch = Disposable();
   if (picked) {
     Ref<Blacksmith> self(this);
-    const HierarchyMember* watched = picked.get();
-    _specificWatch = picked->OnDestroying.Add([self, watched] {
-      if (!self) return;
-      self->_specificGone = watched;
-      self->UpdateForgeTarget();
+    _specificWatch = picked->OnDestroying.Add([self] {
+      if (self) self->UpdateForgeTarget();
     });
   }
   MemberPtr target = picked ? picked : (_forgeRandomTarget ? _forgeRandomTarget->Value() : nullptr);

@@ -66,7 +66,6 @@ class Blacksmith final : public AttackingHero {
   std::shared_ptr<ReactiveValue<MemberPtr>> _forgeTarget;
   /// The picked hero's end: a sold or destroyed pick counts as none.
   Disposable _specificWatch;
-  const HierarchyMember* _specificGone = nullptr;
 };
 
 }  // namespace tamsel

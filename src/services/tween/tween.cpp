@@ -20,7 +20,7 @@ Curve& EaseCurve() {
 
 }  // namespace
 
-Tween* Tween::_instance = nullptr;
+Ref<Tween> Tween::_instance;
 
 void Tween::Created() { _instance = this; }
 

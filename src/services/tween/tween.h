@@ -6,6 +6,7 @@
 #include "platform/core/curve.h"
 #include "platform/core/math.h"
 #include "platform/scene/component.h"
+#include "platform/scene/ref.h"
 
 namespace tamsel {
 
@@ -41,7 +42,7 @@ class Tween final : public Component {
   static void SetEaseIO(Curve curve);
 
  private:
-  static Tween* _instance;
+  static Ref<Tween> _instance;  // none once the scene that held it is gone
 };
 
 /// Slides `transform` towards the world position `to`, adding the tween's own displacement to

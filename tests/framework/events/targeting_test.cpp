@@ -89,6 +89,43 @@ TEST_F(Targeting, RandomDrawsOnlyAmongValidMembersAndHoldsNothingWithoutOne) {
   b->Destroy();
 }
 
+/// Beside a random targeter on its object: when the object goes, it asks the targeter to draw
+/// again, after the targeter's own clean-up, and keeps what it saw.
+class DrawAfterTheTargeter final : public Component {
+ public:
+  Ref<EHMRandomNearby> targeter;
+  size_t* validOut = nullptr;
+  bool* heldOut = nullptr;
+
+ protected:
+  void Destroyed() override {
+    if (!targeter) return;
+    targeter->RefreshContext();
+    *validOut = targeter->ValidCount();
+    *heldOut = targeter->HeldTarget() != nullptr;
+  }
+};
+
+TEST_F(Targeting, ARandomTargeterDrawsFromNothingOnceItsTableIsGone) {
+  Object& volume = Volume("volume");
+  auto& event = volume.AddComponent<EHMRandomNearby>();
+  auto& probe = volume.AddComponent<DrawAfterTheTargeter>();
+  probe.targeter = &event;
+  size_t valid = 99;
+  bool held = true;
+  probe.validOut = &valid;
+  probe.heldOut = &held;
+  MemberPtr a = Unit("a", 1), b = Unit("b", -1);
+  Step(3);
+  ASSERT_EQ(event.ValidCount(), 2u);
+  volume.Destroy();
+  Step();
+  EXPECT_EQ(valid, 0u);
+  EXPECT_FALSE(held);
+  a->Destroy();
+  b->Destroy();
+}
+
 TEST_F(Targeting, FromMetaAndSelfFollowTheirKeyAndCondition) {
   Object& holder = Volume("holder");
   auto& fromMeta = holder.AddComponent<EHMFromMeta>();

@@ -94,6 +94,25 @@ TEST_F(Members, OverlappingPathsOfOneMemberAreRemovedSafely) {
   EXPECT_TRUE(HierarchyMember::QueryLabel({"a"}).Empty());
 }
 
+TEST_F(Members, ADestroyedMemberLeavesItsLabelsBehindAnyThatWentWithoutADestroy) {
+  {
+    auto dropped = std::make_shared<HierarchyMember>();  // let go of, never destroyed
+    dropped->ApplyLabels({{"a", "b"}});
+  }
+  MemberPtr member = Make(), other = Make();
+  member->ApplyLabels({{"a", "b"}});
+  other->ApplyLabels({{"a"}});
+  member->Destroy();
+  EXPECT_FALSE(HierarchyMember::QueryLabel({"a"}).Contains(member));
+  EXPECT_TRUE(HierarchyMember::QueryLabel({"a", "b"}).Empty());
+  EXPECT_TRUE(HierarchyMember::QueryLabel({"a"}).Contains(other));
+  other->Destroy();
+  EXPECT_TRUE(HierarchyMember::QueryLabel({"a"}).Empty());
+  MemberPtr later = Make();
+  later->ApplyLabels({{"a", "b"}});
+  EXPECT_TRUE(HierarchyMember::QueryLabel({"a", "b"}).Contains(later));
+}
+
 TEST_F(Members, LabelsAreForgottenAtSceneUnload) {
   MemberPtr member = Make();
   member->ApplyLabels({{"kept"}});

@@ -121,6 +121,20 @@ TEST_F(MemberOutcomes, DestroyGameObjectFallsBackToTheDestinationThenTheTriggers
   destroy.DoOutcome(Context::Make(nullptr, nullptr));  // neither: nothing
 }
 
+TEST_F(MemberOutcomes, DestroyGameObjectMetTwiceInAFrameSparesTheTriggersObject) {
+  Object& unit = scene().CreateObject("unit");
+  MemberPtr member = unit.AddComponent<HMBehaviour>().hm_Unsafe;
+  Object& trigger = scene().CreateObject("trigger");
+  ODestroyGameObject destroy;
+  for (int meeting = 0; meeting < 2; ++meeting) {
+    ContextPtr context = Context::Make(nullptr, member);
+    context->Data().Set(ODestroyGameObject::TriggerGameObject, Any(Ref<Object>(trigger)));
+    destroy.DoOutcome(context);
+  }
+  EXPECT_TRUE(unit.Destroying());
+  EXPECT_FALSE(trigger.Destroying());
+}
+
 TEST_F(MemberOutcomes, DebugCountsItsRunsAndEvaluatesDynamicMessages) {
   std::vector<std::string> lines;
   ODebug::Sink previous = ODebug::SetSink([&](std::string_view line) { lines.emplace_back(line); });

@@ -7,12 +7,14 @@
 #include "framework/values/state_readers.h"
 #include "framework/values/value_fixture.h"
 #include "framework/weighted_pool.h"
+#include "support/one_address.h"
 
 namespace tamsel {
 namespace {
 
 using testing::Const;
 using testing::LiveInput;
+using testing::OneAddress;
 using Readers = testing::ValueTest;
 
 void SetMeta(const MemberPtr& m, Name key, Any value) { m->Meta().Get(key).obj->Set(value); }
@@ -62,6 +64,28 @@ TEST_F(Readers, LiveMetaViewsAreSharedPerMemberKeyAndType) {
   EXPECT_EQ(target.obj->Value(), m);
   SetMeta(m, "target", Any());
   EXPECT_EQ(DVMeta<int>::GetOrDefaultReactive(nullptr, "x").obj->Value(), 0);
+}
+
+TEST_F(Readers, ALiveMetaViewIsNeverGivenToAMemberMadeWhereItsOwnerLay) {
+  OneAddress piece;
+  MemberPtr first = piece.Make<HierarchyMember>();
+  SetMeta(first, "level", 3);
+  ReactiveShare<int> old = DVMeta<int>::GetOrDefaultReactive(first, "level");  // still held
+  first->Destroy();
+  first.reset();
+
+  MemberPtr second = piece.Make<HierarchyMember>();
+  ASSERT_TRUE(piece.LastReused());
+  SetMeta(second, "level", 5);
+  ReactiveShare<int> view = DVMeta<int>::GetOrDefaultReactive(second, "level");
+  EXPECT_NE(view.obj.get(), old.obj.get());
+  EXPECT_EQ(view.obj->Value(), 5);
+  SetMeta(second, "level", 6);
+  EXPECT_EQ(view.obj->Value(), 6);
+  EXPECT_EQ(old.obj->Value(), 3);
+  view.Dispose();
+  old.Dispose();
+  second->Destroy();
 }
 
 TEST_F(Readers, ResourcesAreReadWithoutBeingMade) {

@@ -18,6 +18,7 @@
 #include "platform/data/template.h"
 #include "platform/scene/object.h"
 #include "platform/scene/time.h"
+#include "support/one_address.h"
 #include "tier_checks.h"
 #include "units/unit_fixture.h"
 
@@ -251,6 +252,29 @@ TEST_F(BlacksmithTest, APickedHeroIsTheForgeTargetUntilItIsSold) {
   Step(2, FightFrame);
   EXPECT_EQ(ForgeTarget(smith), other);
   EXPECT_EQ(smith.TargetHero->Value(), other);
+}
+
+TEST_F(BlacksmithTest, AHeroMadeWhereASoldPickLayCanBePicked) {
+  OneAddress piece;
+  BuildRun();
+  Blacksmith& smith = AddBlacksmith();
+  Step(2, FightFrame);
+  const Name specific("forgeSpecificTarget");
+  MemberPtr sold = piece.Make<HierarchyMember>();
+  OSetMeta::Do(smith.HM(), specific, Any(sold));
+  EXPECT_EQ(ForgeTarget(smith), sold);
+  sold->Destroy();
+  EXPECT_NE(ForgeTarget(smith), sold);
+  OSetMeta::Do(smith.HM(), specific, Any());
+  sold.reset();
+
+  MemberPtr next = piece.Make<HierarchyMember>();
+  ASSERT_TRUE(piece.LastReused());
+  OSetMeta::Do(smith.HM(), specific, Any(next));
+  EXPECT_EQ(ForgeTarget(smith), next);
+  EXPECT_EQ(smith.TargetHero->Value(), next);
+  OSetMeta::Do(smith.HM(), specific, Any());
+  next->Destroy();
 }
 
 }  // namespace

@@ -82,5 +82,15 @@ TEST_F(Tweens, TweensEndWithTheirHost) {
   EXPECT_EQ(thens, 0);
 }
 
+TEST_F(Tweens, ATweenAskedForOnceItsSceneIsGoneFailsUntilANewHostComes) {
+  scene().Load("Next");
+  Step();
+  EXPECT_THROW(Tween::Do(0, 10, 0.25f, nullptr, Record(), Count()), NullReferenceError);
+  scene().CreateObject("Tween").AddComponent<Tween>();
+  Tween::Do(0, 10, 0.25f, nullptr, Record(), Count());
+  Step(4, ExactFrame);
+  EXPECT_EQ(thens, 1);
+}
+
 }  // namespace
 }  // namespace tamsel
