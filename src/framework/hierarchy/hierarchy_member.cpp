@@ -19,6 +19,40 @@
 namespace tamsel {
 namespace {
 
+// ---- letting go of a destroyed member's meta
+
+/// Empties every meta entry of a destroyed member that holds an object (a member, a context, a
+/// dynamic value): such an entry may point back at the member, and the cycle would keep both.
+/// Plain values stay, so the member remains readable. Runs at the end of the frame of the destroy,
+/// or when that callback is dropped unrun (the scheduler cleared), whichever comes first.
+class HeldMetaRelease {
+ public:
+  explicit HeldMetaRelease(const std::shared_ptr<MetaPool>& meta) : _meta(meta) {}
+  HeldMetaRelease(const HeldMetaRelease&) = delete;
+  HeldMetaRelease& operator=(const HeldMetaRelease&) = delete;
+  ~HeldMetaRelease() {
+    try {
+      Run();
+    } catch (const std::exception&) {
+      // A watcher's fault while the scheduler itself goes must not end the program.
+    }
+  }
+
+  void Run() {
+    std::shared_ptr<MetaPool> meta = _meta.lock();
+    _meta.reset();
+    if (!meta) return;
+    std::vector<AnyValue> held;
+    meta->ForEach([&held](const Name&, const AnyValue& value) {
+      if (value && value->Value().Is<std::shared_ptr<Shared>>()) held.push_back(value);
+    });
+    for (const AnyValue& value : held) value->Set(Any());
+  }
+
+ private:
+  std::weak_ptr<MetaPool> _meta;
+};
+
 // ---- the label index: a tree of nodes keyed by (fragment, parent node's number)
 
 /// Every member of a node is in each node above it, so a node that empties takes its subtree.
@@ -462,6 +496,16 @@ void HierarchyMember::Destroy() {
     }
   }
   if (_disposables) _disposables->Dispose();
+  // Meta holding objects goes once this frame's readers are done with it; where no frames run
+  // (no scheduler), it goes now.
+  if (_meta) {
+    auto release = std::make_shared<HeldMetaRelease>(_meta);
+    try {
+      Scheduler::Get().EndOfFrame([release] { release->Run(); }).Detach();
+    } catch (const InvalidOperationError&) {
+      release->Run();
+    }
+  }
 }
 
 }  // namespace tamsel
