@@ -174,9 +174,13 @@ TEST_P(HeroManagement, PickTheBlacksmithsForgeTarget) {
   EXPECT_FALSE(Shown("Interface/Targeting/Panel"));
   EXPECT_EQ(UIController::State, UIController::Normal);
 
-  // Back in the normal mode, a click on the Blacksmith shows its panel again.
-  ClickHero(*smith);
+  // Back in the normal mode the Blacksmith, which asked, is selected again and shows its panel,
+  // with no click; one click on the archer then selects the archer.
   EXPECT_EQ(Selected(), smith->HM());
+  EXPECT_TRUE(Shown("Interface/HeroHUD"));
+  EXPECT_TRUE(Shown("Interface/HeroHUD/Buttons/TargetPicker"));
+  ClickHero(*archer);
+  EXPECT_EQ(Selected(), archer->HM());
   EXPECT_TRUE(Shown("Interface/HeroHUD"));
 }
 
