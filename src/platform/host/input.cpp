@@ -16,7 +16,7 @@ struct InputState {
   std::vector<ButtonState> buttons;
   std::vector<Touch> touches;
   Vec2 pointer{0, 0}, pointerDelta{0, 0}, wheel{0, 0};
-  bool mouse = false;
+  bool mouse = false, mouseMoved = false;
 
   ButtonState& Button(Name name) {
     for (ButtonState& state : buttons) {
@@ -48,6 +48,7 @@ Vec2 Input::PointerDelta() { return State().pointerDelta; }
 Vec2 Input::Wheel() { return State().wheel; }
 const std::vector<Touch>& Input::Touches() { return State().touches; }
 bool Input::MousePresent() { return State().mouse; }
+bool Input::MouseMoved() { return State().mouseMoved; }
 
 void Input::Queue(const InputEvent& event) { State().queue.push_back(event); }
 
@@ -66,6 +67,7 @@ void Input::BeginFrame() {
   }
   Vec2 before = state.pointer;
   state.wheel = Vec2(0);
+  state.mouseMoved = false;
 
   // A release of something pressed this frame, and everything after it, waits for the next frame.
   while (!state.queue.empty()) {
@@ -88,7 +90,7 @@ void Input::BeginFrame() {
       }
       case InputEvent::Kind::PointerMove:
         state.pointer = event.position;
-        if (!event.byFinger) state.mouse = true;
+        if (!event.byFinger) state.mouse = state.mouseMoved = true;
         break;
       case InputEvent::Kind::Wheel:
         state.wheel += event.wheel;

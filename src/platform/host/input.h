@@ -43,6 +43,8 @@ class Input {
   static const std::vector<Touch>& Touches();
   /// Whether a mouse has been seen (a pointer that moves without touching).
   static bool MousePresent();
+  /// Whether the mouse moved this frame (moves made by a finger do not count).
+  static bool MouseMoved();
 
   static void Queue(const InputEvent& event);
   /// Applies what was queued; the input system calls this first thing in a frame.

@@ -3,6 +3,7 @@
 #include "platform/core/error.h"
 #include "platform/host/input.h"
 #include "platform/scene/object.h"
+#include "platform/scene/scene.h"
 #include "platform/ui/ui_system.h"
 
 namespace tamsel {
@@ -38,6 +39,15 @@ Object* ClimbToHandler(Object* from, uint32_t hook) {
   }
   return nullptr;
 }
+
+EventSystem::EventSystem() {
+  if (Engine::Exists()) {
+    _onUnloaded =
+        Engine::Get().GetScene().onUnloaded.Add([this] { dragThreshold = DefaultDragThreshold; });
+  }
+}
+
+EventSystem::~EventSystem() { _onUnloaded.Dispose(); }
 
 EventSystem* EventSystem::Find() {
   return Engine::Exists() ? Engine::Get().FindSystem<EventSystem>() : nullptr;
@@ -150,7 +160,9 @@ void EventSystem::Input() {
     down = tamsel::Input::GetButtonDown(Fire1());
     up = tamsel::Input::GetButtonUp(Fire1());
     held = tamsel::Input::GetButton(Fire1());
-    active = tamsel::Input::MousePresent() || down || up || held;
+    // Once a finger has lifted, the pointer is nowhere until the mouse moves or presses again.
+    if (tamsel::Input::MouseMoved() || down) _fingerLifted = false;
+    active = !_fingerLifted && (tamsel::Input::MousePresent() || down || up || held);
   }
   if (!active && !_pressed && !_hovered) return;
 
@@ -211,8 +223,11 @@ void EventSystem::Input() {
     }
     _dragging = false;
     _downHandler = _clickHandler = _dragHandler = nullptr;
-    if (_pointerId >= 0) Hover(nullptr, base);  // a lifted finger hovers nothing
   }
+  // A lifted finger stays over what it lifted on for the rest of this frame, so that what reads
+  // the hover in the frame's updates still finds the drop target; it leaves at the start of the
+  // next frame.
+  if (_pointerId >= 0 && up) _fingerLifted = true;
 
   Vec2 wheel = tamsel::Input::Wheel();
   if (wheel != Vec2(0) && hit) {

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "platform/core/disposable.h"
 #include "platform/scene/engine.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/pointer_picker.h"
@@ -23,8 +24,14 @@ struct RaycastResult {
 /// after the `InputSystem`; it uses the `UiSystem` when there is one.
 class EventSystem final : public EngineSystem {
  public:
+  static constexpr float DefaultDragThreshold = 10;
   /// Pixels the pointer must move from the press before a drag starts; a drag cancels the click.
-  float dragThreshold = 10;
+  /// A scene may change it for itself (to widen it on a dense screen, say); it is back at the
+  /// default when the scene unloads, so that the next scene starts from the same value.
+  float dragThreshold = DefaultDragThreshold;
+
+  EventSystem();
+  ~EventSystem() override;
 
   void Input() override;
 
@@ -45,6 +52,7 @@ class EventSystem final : public EngineSystem {
   void Deliver(Object* target, uint32_t hook, PointerEvent& event);
 
   PointerPicker* _picker = nullptr;
+  Disposable _onUnloaded;
   std::vector<RaycastResult> _results;
   std::vector<PickHit> _picks;
   Ref<Object> _hovered;
@@ -52,6 +60,8 @@ class EventSystem final : public EngineSystem {
   Vec2 _pressPosition{0, 0}, _lastPosition{0, 0};
   int _pointerId = -1;
   bool _pressed = false, _dragging = false;
+  // The last press was a finger's and it has lifted: nothing is under the pointer any more.
+  bool _fingerLifted = false;
 };
 
 /// The first object from `from` upwards with an active, enabled component that handles `hook`.

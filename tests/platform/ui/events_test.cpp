@@ -259,13 +259,31 @@ TEST_F(Events, AThrowingHandlerIsReportedWithItsPathAndTheFrameGoesOn) {
   EXPECT_EQ(Take(), (Log{"panel.Enter", "panel.Click"}));
 }
 
-TEST_F(Events, TheFirstTouchIsThePointer) {
+// The first touch is the pointer. A lifted finger stays over what it lifted on for the rest of the
+// frame of its release, so that the frame's updates still find what it was dropped on; from the
+// next frame it is nowhere, on a machine with a mouse too, until the mouse moves.
+TEST_F(Events, TheFirstTouchIsThePointerAndALiftedFingerLeavesAFrameLater) {
+  Move(Vec2(20, 20));  // a mouse, outside everything
+  Step();
+  // Queued as the hosts do: the first finger is also the primary button.
   Input::Queue({InputEvent::Kind::TouchDown, Name(), Vec2(120, 120), Vec2(0), 3});
+  Press(Vec2(120, 120));
   Input::Queue({InputEvent::Kind::TouchDown, Name(), Vec2(900, 600), Vec2(0), 4});
   Step();
+  EXPECT_EQ(Take(), (Log{"panel.Enter", "panel.Down"}));
   Input::Queue({InputEvent::Kind::TouchUp, Name(), Vec2(120, 120), Vec2(0), 3});
+  Release(Vec2(120, 120));
   Step();
-  EXPECT_EQ(Take(), (Log{"panel.Enter", "panel.Down", "panel.Up", "panel.Click", "panel.Exit"}));
+  EXPECT_EQ(Take(), (Log{"panel.Up", "panel.Click"}));
+  EXPECT_EQ(events.Hovered(), &button->GetObject()) << "during the frame of the lift";
+  Input::Queue({InputEvent::Kind::TouchUp, Name(), Vec2(900, 600), Vec2(0), 4});
+  Step();
+  EXPECT_EQ(Take(), (Log{"panel.Exit"}));
+  Step(3);
+  EXPECT_EQ(Take(), Log{}) << "the pointer stays where the finger lifted, but nothing is under it";
+  Move(Vec2(130, 130));
+  Step();
+  EXPECT_EQ(Take(), (Log{"panel.Enter"}));
 }
 
 }  // namespace
