@@ -94,7 +94,9 @@ void ItemDisplay::Watch() {
     if (sell) copy->Sell();
     return;
   }
-  _dragTime += Time::Delta();
+  // Real time: how long a finger may rest before it counts as a hold is the player's, not the
+  // game's, and must not shrink at a faster game speed.
+  _dragTime += Time::UnscaledDelta();
   float t = DragThreshold();
   Vec2 p = Input::PointerPosition();
   float down = _dragInitial.y - p.y;

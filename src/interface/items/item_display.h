@@ -23,6 +23,7 @@ class RectTransform;
 /// set from `item` when it is first enabled.
 class ItemDisplay final : public Component {
  public:
+  /// Real seconds an inventory press may rest before it is taken for a hold, not a drag.
   static constexpr float DragTimeThreshold = 0.5f;
   /// Multiples of the event system's drag threshold.
   static constexpr float DragDistanceThreshold = 2;
