@@ -107,12 +107,13 @@ class ItemInterfaceTest : public GameTest {
 
   /// Lifts an inventory tile up out of the panel first, as a player does, then carries it to `to`
   /// and lets go there.
-  void DragFromInventory(Vec2 from, Vec2 to) {
+  void DragFromInventory(Vec2 from, Vec2 to) { DragFromInventory(pointer, from, to); }
+  static void DragFromInventory(Pointer& by, Vec2 from, Vec2 to) {
     Vec2 lifted = from + Vec2(0, 3 * ItemDisplay::DragThreshold());
-    pointer.Press(from);
-    pointer.MoveTo(lifted);
-    for (int i = 1; i <= 10; ++i) pointer.MoveTo(lifted + (to - lifted) * (i / 10.0f));
-    pointer.Release(to);
+    by.Press(from);
+    by.MoveTo(lifted);
+    for (int i = 1; i <= 10; ++i) by.MoveTo(lifted + (to - lifted) * (i / 10.0f));
+    by.Release(to);
   }
 
   static float Gold() { return DVResource::GetOrDefault(Patron::HM(), Name("gold")); }

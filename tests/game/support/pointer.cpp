@@ -10,11 +10,13 @@
 namespace tamsel::testing {
 namespace {
 
-void QueuePointer(InputEvent::Kind kind, Vec2 at) {
+void Queue(InputEvent::Kind kind, Vec2 at, bool byFinger = false) {
   InputEvent event;
   event.kind = kind;
   event.position = at;
-  if (kind != InputEvent::Kind::PointerMove) event.button = Name("Fire1");
+  event.byFinger = byFinger;
+  if (kind == InputEvent::Kind::ButtonDown || kind == InputEvent::Kind::ButtonUp)
+    event.button = Name("Fire1");
   Input::Queue(event);
 }
 
@@ -41,39 +43,43 @@ Vec2 Pointer::ScreenOf(const Vec3& world) {
 }
 
 void Pointer::MoveTo(Vec2 screen, int frames) {
-  QueuePointer(InputEvent::Kind::PointerMove, screen);
+  if (_device == Device::Mouse) {
+    Queue(InputEvent::Kind::PointerMove, screen);
+  } else if (_down) {
+    Queue(InputEvent::Kind::TouchMove, screen);
+    Queue(InputEvent::Kind::PointerMove, screen, true);
+  }
   for (int i = 0; i < frames; ++i) _step();
 }
 
 void Pointer::Click(Vec2 screen) {
-  MoveTo(screen);
-  QueuePointer(InputEvent::Kind::ButtonDown, screen);
-  _step();
-  QueuePointer(InputEvent::Kind::ButtonUp, screen);
-  _step();
+  Press(screen);
+  Release(screen);
 }
 
 void Pointer::Drag(Vec2 from, Vec2 to, int steps) {
-  MoveTo(from);
-  QueuePointer(InputEvent::Kind::ButtonDown, from);
-  _step();
+  Press(from);
   for (int i = 1; i <= steps; ++i) {
-    Vec2 at = from + (to - from) * (static_cast<float>(i) / static_cast<float>(steps));
-    QueuePointer(InputEvent::Kind::PointerMove, at);
-    _step();
+    MoveTo(from + (to - from) * (static_cast<float>(i) / static_cast<float>(steps)));
   }
-  QueuePointer(InputEvent::Kind::ButtonUp, to);
-  _step();
+  Release(to);
 }
 
 void Pointer::Press(Vec2 at) {
-  MoveTo(at);
-  QueuePointer(InputEvent::Kind::ButtonDown, at);
+  if (_device == Device::Mouse) {
+    MoveTo(at);
+  } else {
+    Queue(InputEvent::Kind::TouchDown, at);
+  }
+  Queue(InputEvent::Kind::ButtonDown, at);
+  _down = true;
   _step();
 }
 
 void Pointer::Release(Vec2 at) {
-  QueuePointer(InputEvent::Kind::ButtonUp, at);
+  if (_device == Device::Finger) Queue(InputEvent::Kind::TouchUp, at);
+  Queue(InputEvent::Kind::ButtonUp, at);
+  _down = false;
   _step();
 }
 
