@@ -22,6 +22,7 @@
 #include "interface/menus/menu.h"
 #include "interface/placement/available_hero_button.h"
 #include "interface/placement/hero_placement_circle.h"
+#include "interface/settings/settings.h"
 #include "interface/targeting/target_selection_panel.h"
 #include "items/economy/item_controller.h"
 #include "items/model/item.h"
@@ -36,6 +37,7 @@
 #include "platform/scene/scene.h"
 #include "platform/scene/time.h"
 #include "platform/ui/button.h"
+#include "platform/ui/event_system.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/ui_system.h"
 
@@ -47,6 +49,8 @@ const Name kPressButton("Fire1");
 // The window sizes a player's devices have: a small laptop, a desktop, a large screen, a phone
 // held upright.
 const Vec2 kScreens[] = {{800, 450}, {1280, 720}, {2560, 1440}, {390, 844}};
+// A phone's screen in device pixels, at three to a CSS pixel, held upright and sideways.
+const Vec2 kPhoneScreens[] = {{1170, 2532}, {2532, 1170}};
 
 // Frame lengths, from a fast machine to the engine's longest frame.
 const float kFrameSeconds[] = {1.0f / 60, 1.0f / 30, 0.05f, 0.1f, 0.1f, 0.1f};
@@ -138,6 +142,29 @@ bool OnScreen(const Vec3& world, Vec2& screen) {
   screen = Vec2(point.x, point.y);
   Vec2 size = Host::Get().ScreenSize();
   return point.z > 0 && screen.x > 0 && screen.y > 0 && screen.x < size.x && screen.y < size.y;
+}
+
+// The standing hero whose colliders are the first thing under a screen point, or none.
+HeroBase* HeroUnder(Vec2 at) {
+  EventSystem* events = EventSystem::Find();
+  if (!events) return nullptr;
+  std::vector<RaycastResult> under;
+  events->RaycastAll(at, under);
+  if (under.empty()) return nullptr;
+  for (Object* object = under.front().object.Get(); object; object = object->Parent()) {
+    if (auto* base = object->GetComponent<HeroBase>())
+      return base->GetObject().Destroying() ? nullptr : base;
+  }
+  return nullptr;
+}
+
+ItemDragger* OpenDragger() {
+  Object* interface = Scene::Active().Find("Interface");
+  if (!interface) return nullptr;
+  for (ItemDragger* dragger : interface->GetComponentsInChildren<ItemDragger>()) {
+    if (!dragger->GetObject().Destroying()) return dragger;
+  }
+  return nullptr;
 }
 
 }  // namespace
@@ -436,7 +463,7 @@ bool Monkey::Click(const std::string& path) {
 
 void Monkey::Act() {
   // A phone's player: the same gestures by one finger.
-  _finger = Chance(0.2f);
+  _finger = _hooks.byTouchAlone || Chance(0.2f);
   if (!InGame()) {
     ActOnTitle();
     return;
@@ -466,7 +493,11 @@ void Monkey::Act() {
   } else if (pick < 66) {
     Summon();
   } else if (pick < 69) {
-    Wheel();
+    if (_hooks.byTouchAlone) {
+      Pinch();
+    } else {
+      Wheel();
+    }
   } else if (pick < 72) {
     Pinch();
   } else if (pick < 73) {
@@ -578,6 +609,7 @@ void Monkey::DragTile() {
     if (!HeroPoint(to)) to = Aim();
     Vec2 lifted = from + Vec2(Uniform(-1, 1) * threshold, Uniform(2.5f, 4) * threshold);
     Note("carries tile " + name + " to " + Describe(to));
+    std::shared_ptr<ItemInstance> copy = tile.GetComponent<ItemDisplay>()->item;
     MoveTo(from);
     Frame();
     Down(from);
@@ -589,14 +621,20 @@ void Monkey::DragTile() {
       MoveTo(lifted + (to - lifted) * (static_cast<float>(i) / steps));
       Frame();
     }
+    ItemDragger* dragger = OpenDragger();
+    bool carrying = dragger && dragger->item == copy;
+    HeroBase* hovered = UIController::HoveredHero.Get();
     Up(to);
     Frame();
+    if (carrying) CheckDrop(to, copy, hovered);
     if (Chance(0.7f)) {
-      const char* button = Chance(0.8f) ? "Interface/ConfirmCancelButtons/Confirm"
-                                        : "Interface/ConfirmCancelButtons/Cancel";
+      bool confirm = Chance(0.8f);
+      const char* button = confirm ? "Interface/ConfirmCancelButtons/Confirm"
+                                   : "Interface/ConfirmCancelButtons/Cancel";
       Note(std::string("presses ") + button);
-      Click(button);
+      if (Click(button) && confirm) CheckGiven(copy);
     }
+    _dropTarget = nullptr;
   } else if (pick < 7) {
     Vec2 to = from - Vec2(Uniform(-1, 1) * threshold, Uniform(1, 5) * threshold);
     Note("pulls tile " + name + " down to " + Describe(to));
@@ -608,6 +646,42 @@ void Monkey::DragTile() {
     Note("taps tile " + name);
     Tap(from);
   }
+}
+
+void Monkey::CheckDrop(Vec2 to, const std::shared_ptr<ItemInstance>& copy, HeroBase* hovered) {
+  // Only where the hero was under the point both before the lift and after its frame: a hero
+  // that the camera or a passing monster put there meanwhile proves nothing.
+  HeroBase* under = HeroUnder(to);
+  if (!copy || !under || under != hovered) return;
+  ItemDragger* dragger = OpenDragger();
+  if (!dragger) {
+    // Handed over at the lift, with confirmations skipped.
+    CheckGiven(copy, under);
+    return;
+  }
+  if (dragger->Destination() != under)
+    Fail(NameOf(*copy) + " was dropped on " + NameOf(*under) + " at " + Describe(to) +
+         (_finger ? " by finger" : " by mouse") + " but is headed for " +
+         (dragger->Destination() ? NameOf(*dragger->Destination()) : "the bag"));
+  _dropTarget = Ref<HeroBase>(under);
+}
+
+void Monkey::CheckGiven(const std::shared_ptr<ItemInstance>& copy) {
+  if (HeroBase* hero = _dropTarget.Get()) CheckGiven(copy, hero);
+}
+
+void Monkey::CheckGiven(const std::shared_ptr<ItemInstance>& copy, HeroBase* hero) {
+  // The confirm button may have been covered, or the press missed it: the drop is still open.
+  if (OpenDragger()) return;
+  bool drunk = !copy->Carrier() && !ItemController::ItemsInStorage().Contains(copy);
+  if (copy->Carrier() == hero || drunk) {
+    if (_finger) ++_tally.itemsGivenByFinger;
+    return;
+  }
+  // A full hero asks which copy to give up.
+  if (ItemSwitcher::Active) return;
+  Fail(NameOf(*copy) + " was confirmed onto " + NameOf(*hero) + " but is " +
+       (copy->Carrier() ? "on " + NameOf(*copy->Carrier()) : std::string("in the bag")));
 }
 
 void Monkey::Summon() {
@@ -678,7 +752,7 @@ void Monkey::Pinch() {
 }
 
 void Monkey::Resize() {
-  Vec2 size = kScreens[Int(0, 3)];
+  Vec2 size = _hooks.byTouchAlone ? kPhoneScreens[Int(0, 1)] : kScreens[Int(0, 3)];
   Note("resizes the window to " + Describe(size));
   _hooks.host->screenSize = size;
   Frame();

@@ -11,9 +11,11 @@
 
 #include "platform/core/disposable.h"
 #include "platform/core/math.h"
+#include "platform/scene/ref.h"
 
 namespace tamsel {
 class HeadlessHost;
+class HeroBase;
 class ItemInstance;
 class Object;
 }  // namespace tamsel
@@ -34,17 +36,20 @@ class Monkey {
     std::function<void(float seconds)> step;
     /// The errors the engine reported since the last call.
     std::function<std::vector<std::string>()> takeReports;
+    /// A phone's player: every press is a finger, the screen is a phone's, there is no wheel.
+    bool byTouchAlone = false;
   };
 
   /// What a run went through, for the report.
   struct Tally {
     long frames = 0;
     long actions = 0;
-    int runs = 0;        // game scenes entered
-    int exits = 0;       // confirmed exits to the title
-    int gamesOver = 0;   // runs lost
-    int summons = 0;     // heroes that came to stand
-    int itemsGiven = 0;  // copies put in the storage by the test
+    int runs = 0;                // game scenes entered
+    int exits = 0;               // confirmed exits to the title
+    int gamesOver = 0;           // runs lost
+    int summons = 0;             // heroes that came to stand
+    int itemsGiven = 0;          // copies put in the storage by the test
+    int itemsGivenByFinger = 0;  // copies a finger carried onto a hero that took them
     int highestWave = 0;
   };
 
@@ -78,6 +83,11 @@ class Monkey {
   void Tap(Vec2 at, int holdFrames = 0);
   void Drag(Vec2 from, Vec2 to, int steps, int holdAtEnd);
   void DragTile();
+  // After the release of a copy carried to `to`, where `hovered` was the interface's hovered hero
+  // before the lift: it is headed for the hero under the point, and given to it once confirmed.
+  void CheckDrop(Vec2 to, const std::shared_ptr<ItemInstance>& copy, HeroBase* hovered);
+  void CheckGiven(const std::shared_ptr<ItemInstance>& copy);
+  void CheckGiven(const std::shared_ptr<ItemInstance>& copy, HeroBase* hero);
   void Summon();
   void Wheel();
   void Pinch();
@@ -110,6 +120,8 @@ class Monkey {
   bool _wasGameOver = false;
   bool _stingy = false;
   bool _finger = false, _down = false;
+  // The hero a copy was last dropped on, until the drop is confirmed or cancelled.
+  Ref<HeroBase> _dropTarget;
   /// The copies seen in a place at the last check, to tell a lost copy from a sold one.
   std::vector<std::weak_ptr<ItemInstance>> _seen;
   size_t _heroesSeen = 0;
