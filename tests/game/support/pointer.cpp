@@ -10,7 +10,7 @@
 namespace tamsel::testing {
 namespace {
 
-void Queue(InputEvent::Kind kind, Vec2 at, bool byFinger = false) {
+void QueueAt(InputEvent::Kind kind, Vec2 at, bool byFinger = false) {
   InputEvent event;
   event.kind = kind;
   event.position = at;
@@ -44,10 +44,10 @@ Vec2 Pointer::ScreenOf(const Vec3& world) {
 
 void Pointer::MoveTo(Vec2 screen, int frames) {
   if (_device == Device::Mouse) {
-    Queue(InputEvent::Kind::PointerMove, screen);
+    QueueAt(InputEvent::Kind::PointerMove, screen);
   } else if (_down) {
-    Queue(InputEvent::Kind::TouchMove, screen);
-    Queue(InputEvent::Kind::PointerMove, screen, true);
+    QueueAt(InputEvent::Kind::TouchMove, screen);
+    QueueAt(InputEvent::Kind::PointerMove, screen, true);
   }
   for (int i = 0; i < frames; ++i) _step();
 }
@@ -69,16 +69,16 @@ void Pointer::Press(Vec2 at) {
   if (_device == Device::Mouse) {
     MoveTo(at);
   } else {
-    Queue(InputEvent::Kind::TouchDown, at);
+    QueueAt(InputEvent::Kind::TouchDown, at);
   }
-  Queue(InputEvent::Kind::ButtonDown, at);
+  QueueAt(InputEvent::Kind::ButtonDown, at);
   _down = true;
   _step();
 }
 
 void Pointer::Release(Vec2 at) {
-  if (_device == Device::Finger) Queue(InputEvent::Kind::TouchUp, at);
-  Queue(InputEvent::Kind::ButtonUp, at);
+  if (_device == Device::Finger) QueueAt(InputEvent::Kind::TouchUp, at);
+  QueueAt(InputEvent::Kind::ButtonUp, at);
   _down = false;
   _step();
 }
