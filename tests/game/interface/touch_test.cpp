@@ -18,7 +18,7 @@
 namespace tamsel::testing {
 namespace {
 
-ItemDragger* FindDragger() {
+ItemDragger* DraggerOfTheRun() {
   for (Object* child : Scene::Active().Find("Interface")->Children()) {
     if (child->Destroying()) continue;
     if (auto* dragger = child->GetComponent<ItemDragger>()) return dragger;
@@ -27,7 +27,7 @@ ItemDragger* FindDragger() {
 }
 
 void CancelDragger() {
-  if (ItemDragger* dragger = FindDragger()) dragger->Cancel();
+  if (ItemDragger* dragger = DraggerOfTheRun()) dragger->Cancel();
 }
 
 class TouchTest : public ItemInterfaceTest {
@@ -57,7 +57,7 @@ TEST_F(TouchTest, ACopyCarriedByFingerOntoAHeroIsGivenToItOnConfirmOrAtOnce) {
     DragFromInventory(finger, TileOf(InventoryTiles(), sword), BodyOf(*c.to));
     if (!c.skipConfirmation) {
       // Lifted over the hero, the pair offers the hero and not the way back to the bag.
-      ItemDragger* dragger = FindDragger();
+      ItemDragger* dragger = DraggerOfTheRun();
       ASSERT_TRUE(dragger);
       EXPECT_EQ(dragger->Destination(), c.to);
       EXPECT_EQ(ConfirmSprite(), ConfirmCancelButtons::Instance()->defaultSprite);
@@ -65,7 +65,7 @@ TEST_F(TouchTest, ACopyCarriedByFingerOntoAHeroIsGivenToItOnConfirmOrAtOnce) {
     }
     Step(2);
     EXPECT_EQ(sword->Carrier(), c.to) << "confirmation skipped: " << c.skipConfirmation;
-    EXPECT_FALSE(FindDragger());
+    EXPECT_FALSE(DraggerOfTheRun());
     ExpectEachCopyInOnePlace();
   }
 
@@ -122,7 +122,7 @@ TEST_F(TouchTest, AnInventoryPressIsAHoldAfterHalfARealSecondAtEverySpeed) {
     slow.Press(at);
     slow.MoveTo(at, static_cast<int>(c.restSeconds / frame + 0.5f) - 1);
     slow.MoveTo(at + Vec2(0, 3 * t));
-    EXPECT_EQ(FindDragger() != nullptr, c.drags)
+    EXPECT_EQ(DraggerOfTheRun() != nullptr, c.drags)
         << "speed " << c.speed << ", rested " << c.restSeconds << " s";
     slow.Release(at + Vec2(0, 3 * t));
     CancelDragger();
@@ -165,7 +165,7 @@ TEST_F(TouchTest, ACopyPulledOutOfTheBagAtFortyFiveDegreesOrSteeperComesAlongOnE
           by.Press(at);
           // A third of the threshold a frame: slow, for a player's finger at sixty frames.
           for (int i = 1; i <= 12; ++i) by.MoveTo(at + direction * (t * i / 3.0f));
-          EXPECT_TRUE(FindDragger())
+          EXPECT_TRUE(DraggerOfTheRun())
               << screen.size.x << "x" << screen.size.y << " at " << degrees << " degrees, by "
               << (device == Pointer::Device::Finger ? "finger" : "mouse");
           by.Release(at + direction * (4 * t));
